@@ -1,0 +1,13 @@
+# Defines the imported target FreeImage::FreeImage.
+
+find_path(FreeImage_INCLUDE_DIR FreeImage.h)
+find_library(FreeImage_LIBRARY freeimage)
+
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(FreeImage REQUIRED_VARS FreeImage_LIBRARY FreeImage_INCLUDE_DIR)
+
+if(FreeImage_FOUND AND NOT TARGET FreeImage::FreeImage)
+    add_library(FreeImage::FreeImage UNKNOWN IMPORTED)
+    set_target_properties(FreeImage::FreeImage PROPERTIES IMPORTED_LOCATION ${FreeImage_LIBRARY}
+                                                          INTERFACE_INCLUDE_DIRECTORIES ${FreeImage_INCLUDE_DIR})
+endif()

@@ -1,0 +1,57 @@
+// Every file call of the system. In all paths both '\' and '/' separate names.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "html2qim_platform.h"
+
+namespace html2qim {
+
+inline constexpr std::string_view kPathSeparators = "\\/";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A file that was written to is given to `CloseFile` instead of being dropped, to learn whether it arrived.
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Equal for two paths exactly when they lead to the same file.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t node = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The path as the operating system spells it, for a library that opens files by name.
+HTML2QIM_API std::string NativePath(std::string_view path);
+
+// Opens a regular file; a directory, pipe or device gives none, without waiting for it.
+HTML2QIM_API File OpenForReading(std::string_view path);
+
+// Creates or empties a regular file and opens it for writing and reading.
+HTML2QIM_API File OpenForWriting(std::string_view path);
+
+// False when the close, or any read or write before it, has failed.
+[[nodiscard]] HTML2QIM_API bool CloseFile(File file);
+
+// The size of an open regular file, as far as it has been flushed; none for any other stream.
+HTML2QIM_API std::optional<uint64_t> RegularFileSize(std::FILE* file);
+
+// Everything from the file's position to its end; none when a read fails.
+HTML2QIM_API std::optional<std::string> ReadToEnd(std::FILE* file);
+
+// Whether a file, a directory or anything else has that name.
+HTML2QIM_API bool PathExists(std::string_view path);
+
+HTML2QIM_API std::optional<FileIdentity> IdentifyFile(std::string_view path);
+
+HTML2QIM_API bool DeleteFileA(std::string_view path);
+
+}  // namespace html2qim

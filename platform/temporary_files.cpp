@@ -1,0 +1,96 @@
+#include "platform/temporary_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+namespace html2qim {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPermissionBits = 0777;
+constexpr int kMaxNameAttempts = 1000;
+
+std::string SystemTemporaryDirectory() {
+    const char* chosen = std::getenv("TMPDIR");
+    return chosen && *chosen ? NativePath(chosen) : "/tmp";
+}
+
+void DeleteFilesIn(const char* path) {
+    DIR* directory = opendir(path);
+    if (!directory) return;
+    while (const dirent* entry = readdir(directory)) unlinkat(dirfd(directory), entry->d_name, 0);
+    closedir(directory);
+}
+
+// Writing to a symbolic link writes the file that it leads to, so that is the file to replace.
+std::string FollowLinks(std::string path) {
+    std::array<char, PATH_MAX> resolved{};
+    if (realpath(path.c_str(), resolved.data())) return resolved.data();
+    return path;
+}
+
+bool MayBeReplaced(const std::string& path, const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return access(path.c_str(), W_OK) == 0;
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return false;
+}
+
+// Unlike mkstemp this lets the umask decide the permissions, as for any new file.
+int CreateBeside(const std::string& destination, std::string& createdPath) {
+    const std::string stem =
+        destination.substr(0, destination.rfind('/') + 1) + ".html2qim-" + std::to_string(getpid());
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        std::string path = stem + '-' + std::to_string(attempt);
+        const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (descriptor >= 0) createdPath = std::move(path);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TemporaryDirectory::TemporaryDirectory() : path_(SystemTemporaryDirectory() + "/html2qim-XXXXXX") {
+    if (!mkdtemp(path_.data())) path_.clear();
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    if (path_.empty()) return;
+    DeleteFilesIn(path_.c_str());
+    rmdir(path_.c_str());
+}
+
+std::string TemporaryDirectory::PathOf(std::string_view name) const { return (path_ + '/').append(name); }
+
+StagedFile::StagedFile(std::string_view destination) : destination_(FollowLinks(NativePath(destination))) {
+    struct stat earlier {};
+    const bool replacing = stat(destination_.c_str(), &earlier) == 0;
+    if (replacing && !MayBeReplaced(destination_, earlier)) return;
+
+    const int descriptor = CreateBeside(destination_, temporaryPath_);
+    if (descriptor < 0) return;
+    if (replacing) fchmod(descriptor, earlier.st_mode & kPermissionBits);
+    file_.reset(fdopen(descriptor, "w+b"));
+    if (!file_) close(descriptor);
+}
+
+StagedFile::~StagedFile() {
+    if (!temporaryPath_.empty()) unlink(temporaryPath_.c_str());
+}
+
+bool StagedFile::Commit() {
+    if (!file_ || !CloseFile(std::move(file_))) return false;
+    if (std::rename(temporaryPath_.c_str(), destination_.c_str()) != 0) return false;
+    temporaryPath_.clear();
+    return true;
+}
+
+}  // namespace html2qim

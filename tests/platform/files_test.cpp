@@ -1,0 +1,90 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/temporary_files.h"
+#include "tests/support/scratch.h"
+
+namespace html2qim {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(Files, BackslashesSeparateNamesInEveryCall) {
+    const Scratch scratch;
+    const std::string native = scratch.Write("dir/a.txt", "old");
+    const std::string path = scratch.Root() + "\\dir\\a.txt";
+
+    EXPECT_TRUE(PathExists(path));
+    EXPECT_EQ(IdentifyFile(path).value(), IdentifyFile(native).value());
+    EXPECT_EQ(ReadToEnd(OpenForReading(path).get()), "old");
+    EXPECT_TRUE(CloseFile(OpenForWriting(path)));
+    EXPECT_EQ(ReadFile(native), "");
+    EXPECT_TRUE(DeleteFileA(path));
+    EXPECT_FALSE(PathExists(native));
+}
+
+TEST(Files, OnlyARegularFileOpens) {
+    const Scratch scratch;
+    const std::string pipe = scratch.PathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const std::string& path : {scratch.Root(), pipe, std::string("/dev/null")}) {
+        EXPECT_TRUE(PathExists(path)) << path;
+        EXPECT_FALSE(OpenForReading(path)) << path;
+        EXPECT_FALSE(OpenForWriting(path)) << path;
+        EXPECT_FALSE(StagedFile(path).Stream()) << path;
+    }
+}
+
+TEST(TemporaryDirectory, IsPrivateAndGoesWithItsFiles) {
+    fs::path path;
+    {
+        const TemporaryDirectory directory;
+        ASSERT_TRUE(directory);
+        ASSERT_TRUE(OpenForWriting(directory.PathOf("left over")));
+        path = directory.PathOf("");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+    }
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(StagedFile, ReplacesTheFileBehindALinkOnlyWhenCommittedAndKeepsItsPermissions) {
+    const Scratch scratch;
+    const std::string book = scratch.Write("book", "old");
+    const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    fs::permissions(book, permissions);
+    fs::create_symlink(book, scratch.PathOf("link"));
+
+    std::fputs("abandoned", StagedFile(book).Stream());
+    StagedFile staged(scratch.PathOf("link"));
+    std::fputs("new", staged.Stream());
+    EXPECT_EQ(ReadFile(book), "old");
+
+    EXPECT_TRUE(staged.Commit());
+    EXPECT_EQ(ReadFile(book), "new");
+    EXPECT_EQ(fs::status(book).permissions(), permissions);
+    EXPECT_THAT(scratch.Names(), ElementsAre("book", "link"));
+}
+
+TEST(StagedFile, IsNotCommittedWhenItsLastBytesDoNotFit) {
+    const Scratch scratch;
+    const std::string book = scratch.Write("book", "old");
+    bool committed = true;
+    {
+        const FileSizeLimit limit(4);
+        StagedFile staged(book);
+        std::fputs("still in the buffer", staged.Stream());
+        committed = staged.Commit();
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(ReadFile(book), "old");
+    EXPECT_THAT(scratch.Names(), ElementsAre("book"));
+}
+
+}  // namespace
+}  // namespace html2qim
