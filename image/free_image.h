@@ -1,0 +1,47 @@
+// Owners for what FreeImage hands out, and its loading and saving. It never opens a file itself: it would open
+// anything that has the name, and it does not notice a failed write.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <FreeImage.h>
+
+namespace html2qim {
+
+// Keeps the library initialised. It must outlive every `Bitmap`.
+class FreeImageSession {
+public:
+    FreeImageSession() { FreeImage_Initialise(FALSE); }
+    ~FreeImageSession() { FreeImage_DeInitialise(); }
+    FreeImageSession(const FreeImageSession&) = delete;
+    FreeImageSession& operator=(const FreeImageSession&) = delete;
+};
+
+struct FreeImageReleaser {
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
+};
+
+using Bitmap = std::unique_ptr<FIBITMAP, FreeImageReleaser>;
+using MemoryStream = std::unique_ptr<FIMEMORY, FreeImageReleaser>;
+
+// All the bytes of a regular file; none, without reading on, when it does not begin with the signature.
+std::optional<std::string> ReadPictureFile(std::string_view path, std::string_view signature);
+
+// None when the bytes are no picture of that format. The caller has checked the size that they claim.
+Bitmap DecodeBitmap(FREE_IMAGE_FORMAT format, std::string bytes);
+
+// True when there is a bitmap and its file is complete.
+[[nodiscard]] bool SaveAsBmp(const Bitmap& bitmap, std::string_view path);
+
+// The number that up to four bytes spell, high byte first.
+constexpr uint32_t HighByteFirst(std::string_view bytes) {
+    uint32_t value = 0;
+    for (const char byte : bytes) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+}  // namespace html2qim

@@ -1,0 +1,22 @@
+// The sub-blocks in which a GIF file holds all data of variable length, and the extensions that consist of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace html2qim {
+
+using GifSubBlock = std::array<uint8_t, 255>;
+
+// The sub-block's length, which is 0 for the terminator. None, after a message, when it cannot be read.
+std::optional<size_t> gif_read_sub_block(std::FILE* gif, GifSubBlock& block);
+
+// False when the file ends before the terminator.
+bool SkipGifSubBlocks(std::FILE* gif);
+
+// Reads past the extension whose label has just been read. None has any effect on the picture.
+void gif_handle_extension(std::FILE* gif, int label, bool gif_show_comments);
+
+}  // namespace html2qim

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace html2qim {
+
+// Rewrites a BMP file with 8 bits a pixel, which makes a true-colour picture grey. A file that cannot be loaded stays
+// as it is, and that is no failure. False when the copy cannot be made or saved; the file is then of no use.
+[[nodiscard]] bool ReduceBmpTo8Bits(std::string_view path);
+
+}  // namespace html2qim

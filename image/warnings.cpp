@@ -1,0 +1,25 @@
+#include "image/warnings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace html2qim {
+
+void print_warning(const char* text) { std::fprintf(stderr, "%s\n", text); }
+
+void PrintFileError(std::string_view path) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(path.size()), path.data(), std::strerror(errno));
+}
+
+std::vector<uint8_t> AllocateRow(size_t size, const char* warning) {
+    try {
+        return std::vector<uint8_t>(size);
+    } catch (const std::bad_alloc&) {
+        print_warning(warning);
+        throw;
+    }
+}
+
+}  // namespace html2qim
