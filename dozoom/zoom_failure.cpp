@@ -1,0 +1,16 @@
+#include "dozoom/zoom_failure.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace html2qim {
+
+void FailZoom(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    throw ZoomFailure();
+}
+
+}  // namespace html2qim
