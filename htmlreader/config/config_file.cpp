@@ -1,0 +1,58 @@
+#include "htmlreader/config/config_file.h"
+
+#include <string>
+
+#include "htmlreader/config/config_input.h"
+#include "htmlreader/config/option_table.h"
+#include "htmlreader/diagnostics.h"
+#include "platform/files.h"
+
+namespace html2qim {
+namespace {
+
+constexpr size_t kMaxOptionNameLength = 60;
+constexpr int kCommentMark = '/';
+
+// The name is not trimmed, and runs over line ends.
+std::string ReadOptionName() {
+    std::string name;
+    for (; ConfigChar != ':' && ConfigChar != EOF && name.size() < kMaxOptionNameLength; NextConfigChar()) {
+        name += static_cast<char>(ConfigChar);
+    }
+    return name;
+}
+
+void ReadOptionLine() {
+    while (ConfigChar == kCommentMark) SkipToNextOption();
+    const OptionDef* option = LookupOption(ReadOptionName());
+    if (option && ConfigChar == ':') {
+        NextConfigChar();
+        option->parser(option->target, option->name);
+    } else {
+        SkipToNextOption();
+    }
+}
+
+}  // namespace
+
+void ReadConfigFile(std::string_view path) {
+    BuildOptionTable();
+    const File file = OpenForReading(path);
+    if (!file) return SayCantOpen(stderr, path);
+    const ConfigSource source(file.get());
+    while (ConfigChar != EOF) ReadOptionLine();
+}
+
+bool SetOptionFromString(std::optional<std::string_view> name, std::optional<std::string_view> value) {
+    if (!name || !value) return true;
+    const OptionDef* option = LookupOption(*name);
+    if (!option) {
+        SayUnknownOption(*name);
+        return false;
+    }
+    const ConfigSource source(*value);
+    option->parser(option->target, *name);
+    return true;
+}
+
+}  // namespace html2qim

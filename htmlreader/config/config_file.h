@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace html2qim {
+
+// Sets the options that the file's "name: value" lines name. A file that cannot be opened is only reported.
+void ReadConfigFile(std::string_view path);
+
+// False, after a report, when the name is no option. The reader must be started.
+bool SetOptionFromString(std::optional<std::string_view> name, std::optional<std::string_view> value);
+
+}  // namespace html2qim

@@ -1,0 +1,123 @@
+#include "htmlreader/lexer/aside_reader.h"
+
+#include "htmlreader/config/options.h"
+#include "htmlreader/diagnostics.h"
+#include "htmlreader/lexer/char_reading.h"
+#include "htmlreader/lexer/device_text.h"
+#include "htmlreader/lexer/doctype.h"
+#include "htmlreader/lexer/node_makers.h"
+
+namespace html2qim {
+namespace {
+
+// The two hyphens and the character after them.
+constexpr int kBadHyphensWidth = 3;
+
+int StoreNextChar(MarkupLexer& lexer) {
+    const int c = FoldLineEnd(lexer, ReadChar(lexer));
+    if (c == kEndOfInput) return c;
+    AppendChar(lexer, c);
+    RewriteCopyrightPair(lexer);
+    return c;
+}
+
+// For a character that is looked at ahead of its turn, and so is stored as it stands.
+int StoreFollowingChar(MarkupLexer& lexer) {
+    const int c = ReadChar(lexer);
+    if (c != kEndOfInput) AppendChar(lexer, c);
+    return c;
+}
+
+// The last `closingLength` bytes stored are not part of the token.
+NodePtr FinishToken(MarkupLexer& lexer, NodeKind kind, size_t closingLength) {
+    RemoveLastChars(lexer, closingLength);
+    lexer.textEnd = lexer.textLength;
+    return MakeSpanNode(lexer, kind);
+}
+
+void ReplaceLastButOne(MarkupLexer& lexer, char byte) { lexer.text[lexer.textLength - 2] = byte; }
+
+// Two hyphens have been stored. Unless they end the comment, they are defused.
+bool HyphensEndComment(MarkupLexer& lexer, bool& badHyphens) {
+    for (int c = ReadChar(lexer); c != '>'; c = ReadChar(lexer)) {
+        if (!badHyphens) MarkPosition(lexer, kBadHyphensWidth);
+        badHyphens = true;
+        if (c == kEndOfInput) return false;
+        if (OptFixBadComments) ReplaceLastButOne(lexer, '=');
+        AppendChar(lexer, c);
+        if (c != '-') {
+            ReplaceLastButOne(lexer, '=');
+            return false;
+        }
+    }
+    return true;
+}
+
+// The "?" before the ">" stays in the text.
+bool QuestionMarkEndsProcInstr(MarkupLexer& lexer) {
+    const int c = StoreFollowingChar(lexer);
+    if (c == kEndOfInput) {
+        ReportMarkupWarning(lexer, nullptr, nullptr, Warning::UnexpectedEndOfFile);
+        UnreadChar(lexer, c);
+    }
+    return c == '>';
+}
+
+}  // namespace
+
+NodePtr ReadComment(MarkupLexer& lexer) {
+    bool badHyphens = false;
+    int c = StoreNextChar(lexer);
+    for (; c != kEndOfInput; c = StoreNextChar(lexer)) {
+        if (c == '-' && StoreFollowingChar(lexer) == '-' && HyphensEndComment(lexer, badHyphens)) break;
+    }
+    if (badHyphens || c == kEndOfInput) ReportMarkupWarning(lexer, nullptr, nullptr, Warning::AdjacentHyphens);
+    NodePtr comment = FinishToken(lexer, NodeComment, 0);
+    if (c == kEndOfInput) return comment;
+
+    c = FoldLineEnd(lexer, ReadChar(lexer));
+    comment->breakAfter = c == '\n';
+    if (!comment->breakAfter) UnreadChar(lexer, c);
+    return comment;
+}
+
+NodePtr ReadDoctype(MarkupLexer& lexer) {
+    for (int c = StoreNextChar(lexer); c != '>'; c = StoreNextChar(lexer)) {
+        if (c == kEndOfInput) return nullptr;
+        if (IsSpaceChar(c) && lexer.lastWasSpace) RemoveLastChars(lexer, 1);
+        lexer.lastWasSpace = IsSpaceChar(c);
+    }
+    NodePtr doctype = FinishToken(lexer, NodeDoctype, 1);
+    lexer.givenVersion = DoctypeVersion(lexer, *doctype);
+    return doctype;
+}
+
+NodePtr ReadProcInstr(MarkupLexer& lexer) {
+    for (int c = StoreNextChar(lexer); c != kEndOfInput; c = StoreNextChar(lexer)) {
+        if (TokenText(lexer) == "php") {
+            lexer.state = LexPhp;
+            return ReadServerCode(lexer, '?', NodePhp);
+        }
+        const bool ends = OptAssumeXmlProcins ? c == '?' && QuestionMarkEndsProcInstr(lexer) : c == '>';
+        if (ends) return FinishToken(lexer, NodeProcInstr, 1);
+    }
+    return nullptr;
+}
+
+NodePtr ReadSection(MarkupLexer& lexer) {
+    for (int c = ReadChar(lexer); c != kEndOfInput; c = ReadChar(lexer)) {
+        if (FoldLineEnd(lexer, c) != ']') continue;
+        if (SkipChar(lexer, '>')) return FinishToken(lexer, NodeSection, 0);
+        AppendByte(lexer, ']');
+    }
+    return nullptr;
+}
+
+NodePtr ReadServerCode(MarkupLexer& lexer, char endMark, NodeKind kind) {
+    for (int c = StoreNextChar(lexer); c != kEndOfInput; c = StoreNextChar(lexer)) {
+        if (c == endMark && SkipChar(lexer, '>')) return FinishToken(lexer, kind, 1);
+    }
+    return nullptr;
+}
+
+}  // namespace html2qim

@@ -1,0 +1,142 @@
+#include "htmlreader/parser/parsing.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "htmlreader/lexer/node_makers.h"
+#include "htmlreader/lexer/tokenizer.h"
+#include "htmlreader/parser/depth_limit.h"
+#include "htmlreader/parser/repairs.h"
+#include "htmlreader/tree/node_attrs.h"
+#include "htmlreader/tree/outline.h"
+#include "htmlreader/tree/tree_editing.h"
+
+namespace html2qim {
+namespace {
+
+const auto StrippedInlineTags = std::to_array({
+    TagBasefont, TagBig,  TagCite,   TagCode, TagDel, TagEm,     TagFont, TagI,   TagIns, TagPre,     TagSamp,
+    TagSmall,    TagSpan, TagStrong, TagQ,    TagS,   TagStrike, TagU,    TagSup, TagB,   TagAcronym, TagAbbr,
+});
+
+}  // namespace
+
+void ParseElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode) {
+    if (HasModel(element, ModelEmpty)) {
+        lexer.lastWasSpace = false;
+        return;
+    }
+    if (!HasModel(element, ModelInline)) lexer.spacePending = false;
+    if (!element.tagDef->parser || element.kind == NodeEmptyTag) return;
+    const OpenElementScope open(lexer);
+    element.tagDef->parser(lexer, element, mode);
+}
+
+void ParseChild(MarkupLexer& lexer, DocNode& parent, NodePtr tag, ContentMode mode) {
+    if (HasRoomFor(lexer, *tag)) ParseElementContent(lexer, AppendChild(parent, std::move(tag)), mode);
+    else Discard(lexer, parent, std::move(tag));
+}
+
+bool HandDown(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
+    // Each offer must come from a deeper element than the last, and the depth is bounded.
+    const int depth = lexer.openElements + 1;
+    if (token->handedDownAt >= depth || !HasRoomFor(lexer, *token)) {
+        Discard(lexer, element, std::move(token));
+        return false;
+    }
+    token->handedDownAt = depth;
+    PushBackToken(lexer, std::move(token));
+    return true;
+}
+
+NodePtr HandDownToImplied(MarkupLexer& lexer, const DocNode& element, NodePtr token, std::string_view name) {
+    return HandDown(lexer, element, std::move(token)) ? MakeImpliedElement(lexer, name) : nullptr;
+}
+
+void ParseMissingChild(MarkupLexer& lexer, DocNode& element, NodePtr token, std::string_view name) {
+    NodePtr child = HandDownToImplied(lexer, element, std::move(token), name);
+    if (!child) return;
+    if (child->tagDef == TagLi) AppendNodeAttr(*child, "style", "list-style: none");
+    Warn(lexer, element, *child, Warning::MissingStartTag);
+    ParseChild(lexer, element, std::move(child), ModeSkipSpace);
+}
+
+NodePtr HandDownToContainer(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
+    if (!HasModel(*token, ModelListItem)) {
+        const std::string_view name = HasModel(*token, ModelDefItem) ? "dl" : "table";
+        return HandDownToImplied(lexer, element, std::move(token), name);
+    }
+    NodePtr list = HandDownToImplied(lexer, element, std::move(token), "ul");
+    if (list) AddClassName(*list, "noindent");
+    return list;
+}
+
+void MoveToHeadSection(MarkupLexer& lexer, DocNode& element, NodePtr token) {
+    if (!IsElementNode(*token)) {
+        Discard(lexer, element, std::move(token));
+        return;
+    }
+    Warn(lexer, element, *token, Warning::NotAllowedIn);
+    const DocNode* html = FindEnclosing(element, TagHtml);
+    DocNode* head = html ? FindChildElement(*html, TagHead) : nullptr;
+    if (!head) return ParseChild(lexer, *CreateNode(NodeRoot), std::move(token), ModeSkipSpace);
+
+    const size_t lengthBefore = lexer.textLength;
+    ParseChild(lexer, *head, std::move(token), ModeSkipSpace);
+    if (lexer.textLength > lengthBefore) lexer.keptLength = lexer.textLength;
+}
+
+void MoveDoctypeBeforeHtml(MarkupLexer& lexer, DocNode& element, NodePtr doctype) {
+    Warn(lexer, element, *doctype, Warning::DoctypeAfterElements);
+    lexer.keptLength = doctype->textEnd;
+    if (DocNode* html = FindEnclosing(element, TagHtml)) InsertBefore(*html, std::move(doctype));
+}
+
+NodePtr NextContentToken(MarkupLexer& lexer, ContentMode mode) {
+    NodePtr token = NextToken(lexer, mode);
+    while (token && IsAsideNode(*token)) token = NextToken(lexer, mode);
+    return token;
+}
+
+Next LeaveBefore(MarkupLexer& lexer, NodePtr token) {
+    PushBackToken(lexer, std::move(token));
+    return Next::Leave;
+}
+
+Next Discard(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
+    Warn(lexer, element, *token, Warning::DiscardingUnexpected);
+    return Next::Continue;
+}
+
+Next DiscardFormEndTag(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
+    lexer.formFlags = true;
+    return Discard(lexer, element, std::move(token));
+}
+
+Next DiscardOutlineTag(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
+    return IsElementNode(*token) ? Discard(lexer, element, std::move(token)) : Next::Continue;
+}
+
+void ReportMissingEndTag(MarkupLexer& lexer, const DocNode& element) {
+    if (!HasModel(element, ModelEndTagOptional)) ReportMarkupWarning(lexer, &element, nullptr, Warning::MissingEndTag);
+}
+
+void ReportMissingEndTagBefore(MarkupLexer& lexer, const DocNode& element, const DocNode& token) {
+    if (!HasModel(element, ModelEndTagOptional)) Warn(lexer, element, token, Warning::MissingEndTagBefore);
+}
+
+void CloseAndTrim(MarkupLexer& lexer, DocNode& element) {
+    element.closed = true;
+    TrimEdgeSpaces(lexer, element);
+}
+
+bool EndsAncestor(const DocNode& token, const DocNode& element) {
+    return token.kind == NodeEndTag && token.tagDef && HasAncestorTag(element, token.tagDef);
+}
+
+bool IsStrippedInline(const DocNode& token) {
+    return IsElementNode(token) && std::ranges::find(StrippedInlineTags, token.tagDef) != StrippedInlineTags.end();
+}
+
+}  // namespace html2qim

@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "htmlreader/parser/depth_limit.h"
+#include "htmlreader/tree/outline.h"
+#include "htmlreader/tree/tree_editing.h"
+#include "tests/htmlreader/reader_test_support.h"
+
+namespace html2qim {
+namespace {
+
+using namespace std::string_literals;
+using Words = std::vector<std::string>;
+
+// The elements that can stand anywhere without costing the body any text.
+const std::string kHarmlessTags =
+    "html head body base link meta p header h1 h2 h3 h4 h5 h6 ul ol dl dir menu pre listing xmp plaintext address "
+    "blockquote form isindex fieldset hr div multicol nosave layer ilayer nolayer align center ins del li dt dd q a "
+    "br img applet servlet param embed noembed iframe noframes noscript b i u tt s strike big small sub sup em strong "
+    "dfn code samp kbd var cite abbr acronym span blink nobr wbr marquee bgsound comment spacer keygen map area input "
+    "option textarea label legend button basefont font bdo unknown ";
+
+const std::string kOtherTags =
+    "title style script server frameset frame table caption colgroup col thead tfoot tbody tr td th object select "
+    "optgroup";
+
+Words Split(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+std::string Repeat(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+class RandomMarkup {
+public:
+    RandomMarkup(Words tags, Words fillers) : tags_(std::move(tags)), fillers_(std::move(fillers)) {}
+
+    const std::string& Pick(const Words& words) { return words[random_() % words.size()]; }
+
+    // A document uses only a few of the tags, so that they meet each other often.
+    std::string Next() {
+        Words tags(1 + random_() % 8);
+        for (std::string& tag : tags) tag = Pick(tags_);
+        std::string markup;
+        for (size_t pieces = random_() % 40; pieces > 0; --pieces) {
+            switch (random_() % 4) {
+                case 0: markup += Pick(fillers_); break;
+                case 1: markup += "</" + Pick(tags) + ">"; break;
+                default: markup += "<" + Pick(tags) + Pick(tagEnds_); break;
+            }
+        }
+        return markup;
+    }
+
+private:
+    std::mt19937 random_{1};
+    Words tags_;
+    Words fillers_;
+    Words tagEnds_ = {">", ">", ">", " id=i>", " src=s>\n", "/>"};
+};
+
+// A script holds no elements, and doesn't count.
+int DepthOf(const DocNode& node) {
+    int deepest = 0;
+    for (const DocNode* child = node.firstChild; child; child = child->next)
+        deepest = std::max(deepest, DepthOf(*child));
+    return deepest + (IsElementNode(node) && node.name != "script");
+}
+
+// Counts each byte of the buffer once, however many of the body's nodes span it.
+size_t CountInBody(const TestDocument& document, char wanted) {
+    std::string text(TextOf(document.Lexer()));
+    size_t count = 0;
+    const DocNode* body = FindBodyElement(document.Root());
+    for (const DocNode* node = body; node; node = NextInTree(*node, *body)) {
+        for (size_t at = node->textStart; node->kind == NodeText && at < node->textEnd; ++at) {
+            count += std::exchange(text.at(at), '\0') == wanted;
+        }
+    }
+    return count;
+}
+
+// What the converter relies on.
+bool IsSound(const TestDocument& document) {
+    const std::string_view text = TextOf(document.Lexer());
+    if (!CheckTreeLinks(document.Root()) || text.find('\0') != std::string_view::npos) return false;
+    const DocNode* body = FindBodyElement(document.Root());
+    for (const DocNode* node = body; node; node = NextInTree(*node, *body)) {
+        if (node->kind != NodeText) continue;
+        if (!std::ranges::is_sorted(std::array{body->textStart, node->textStart, node->textEnd, text.size()})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr int kRandomDocuments = 2000;
+
+TEST(HostileMarkup, AnyMixtureGivesASoundTree) {
+    RandomMarkup random(
+        Split(kHarmlessTags + Repeat(kOtherTags + " ", 3)),
+        {"x",  " x ",      " ",    "\n", "\t",    "\r", "\xA0", " \xC2\xA9", "\xA9",         "\0"s, "&nbsp;", "&", "<",
+         "</", "<!--c-->", "<!--", "--", "<?p?>", "<%", "%>",   "<![s]>",    "<!DOCTYPE d>", "<a ", "='",     ">"});
+    const Words configurations = {
+        "",
+        "",
+        "enclose-text: yes\nenclose-block-text: yes\ndrop-empty-paras: no",
+        "input-xml: yes\noutput-xml: yes\nassume-xml-procins: yes\nchar-encoding: utf8",
+        "new-inline-tags: ul dl p head\nnew-empty-tags: li dt\nenclose-block-text: yes",
+        "new-pre-tags: center body frameset\nnew-blocklevel-tags: noframes table html a",
+    };
+    for (int i = 0; i < kRandomDocuments; ++i) {
+        const std::string markup = random.Next();
+        const std::string& configuration = random.Pick(configurations);
+        ASSERT_TRUE(IsSound(TestDocument(markup, configuration))) << markup << "\n" << configuration;
+    }
+}
+
+TEST(HostileMarkup, NoRepairLosesText) {
+    RandomMarkup random(Split(kHarmlessTags),
+                        {"X", " X", "X ", " X X ", " ", "\n", "&nbsp;", "<!--c-->", "</td>", "</frame>"});
+    for (int i = 0; i < kRandomDocuments; ++i) {
+        const std::string markup = random.Next();
+        ASSERT_EQ(CountInBody(TestDocument(markup), 'X'), std::ranges::count(markup, 'X')) << markup;
+    }
+}
+
+TEST(HostileMarkup, ATokenThatNothingTakesIsDiscarded) {
+    for (const std::string markup : {"<ol><sub><h1><option>", "<ul><frame>", "<frameset></frameset><frame><frame>"}) {
+        const TestDocument document(markup + "X");
+        EXPECT_EQ(CountInBody(document, 'X'), 1u) << markup;
+    }
+}
+
+TEST(HostileMarkup, NestingStopsAtTheLimitAndKeepsItsText) {
+    const int count = kMaxOpenElements + 100;
+    EXPECT_EQ(DepthOf(TestDocument(Repeat("<div>X", count)).Root()), kMaxOpenElements);
+    for (const std::string unit : {"<div>X", "<ul>X", "<dl><center>X", "<h1>X<div>X<applet>", "<listing>X",
+                                   "<applet><tt>X", "<li/>X<dd/></b>", "<div><noframes>X"}) {
+        const std::string markup = "<div>" + Repeat(unit, count) + "<script>X</script><table>Y</table>";
+        const TestDocument document(markup, "enclose-block-text: yes");
+        EXPECT_LE(DepthOf(document.Root()), kMaxOpenElements + kMaxImpliedBeyondLimit) << unit;
+        EXPECT_EQ(CountInBody(document, 'X'), std::ranges::count(markup, 'X')) << unit;
+        EXPECT_EQ(CountInBody(document, 'Y'), 0u) << unit;
+    }
+}
+
+TEST(HostileMarkup, ALargeTagIsNotCopiedWithoutBound) {
+    const std::string attribute = " title=" + std::string(50000, 't') + ">";
+    for (const std::string& markup :
+         {"<tt" + attribute + Repeat("<p>X", 500), "<h1" + attribute + Repeat("X<hr>", 500)}) {
+        const TestDocument document(markup);
+        EXPECT_LT(document.Body().size(), 10 * markup.size());
+        EXPECT_EQ(CountInBody(document, 'X'), 500u);
+    }
+    const TestDocument quotes("<" + std::string(50000, 'n') + " " + std::string(500, '"') + ">");
+    EXPECT_LT(quotes.Output().size(), 200000u);
+}
+
+}  // namespace
+}  // namespace html2qim
