@@ -1,0 +1,54 @@
+#include "htmlreader/output/tag_printer.h"
+
+#include <string_view>
+
+#include "htmlreader/output/attr_printer.h"
+#include "htmlreader/output/output_line.h"
+#include "htmlreader/tables/tags.h"
+
+namespace html2qim {
+namespace {
+
+bool IsEmptyEndOfAnchor(const DocNode& node) {
+    return HasModel(node, ModelEmpty) && !node.next && node.parent && node.parent->tagDef == TagA;
+}
+
+bool MayWrapAfterStartTag(PrintMode mode, const MarkupLexer& lexer, const DocNode& node) {
+    if (mode & PrintModeNoWrap) return false;
+    const bool insideText = HasModel(node, ModelInline) && node.tagDef != TagBr;
+    return (!insideText || IsEmptyEndOfAnchor(node)) && EndsWithSpace(lexer, node);
+}
+
+}  // namespace
+
+bool IsEmptyElement(const DocNode& node) {
+    return (node.kind == NodeEmptyTag || HasModel(node, ModelEmpty)) && !node.firstChild;
+}
+
+bool EndsWithSpace(const MarkupLexer& lexer, const DocNode& node) {
+    if (!HasModel(node, ModelInline)) return true;
+    if (!node.prev) return !node.parent || EndsWithSpace(lexer, *node.parent);
+    if (node.prev->kind != NodeText) return false;
+    const std::string_view text = TextOf(lexer, *node.prev);
+    return text.ends_with(' ') || text.ends_with('\n') || text.ends_with(static_cast<char>(kNoBreakSpace));
+}
+
+void PrintStartTag(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    PutLineString(node.kind == NodeEndTag ? "</" : "<");
+    PrintName(node.name, OptUppercaseTags);
+    PrintAttrs(sink, indent, lexer, node);
+    PutLineString(IsEmptyElement(node) && (OptOutputXml || lexer.hasXmlns) ? " />" : ">");
+    if (node.kind == NodeEmptyTag || (mode & PrintModePre)) return;
+
+    WrapIfFull(sink, indent);
+    if (LineIsFull(indent)) FlushLine(sink, indent);
+    else if (MayWrapAfterStartTag(mode, lexer, node)) SetWrapPoint();
+}
+
+void PrintEndTag(const DocNode& node) {
+    PutLineString("</");
+    PrintName(node.name, OptUppercaseTags);
+    PutLineChar('>');
+}
+
+}  // namespace html2qim

@@ -1,0 +1,20 @@
+// Builds a tree from XML: elements nest as they are written, and none of the repairs for HTML is made.
+#pragma once
+
+#include <string_view>
+
+#include "htmlreader/lexer/lexer.h"
+
+namespace html2qim {
+
+inline constexpr std::string_view kXmlSpaceAttr = "xml:space";
+
+// Returns the root, and leaves "input-xml" set. It asks of its caller what `ParseHtmlDocument` does, and keeps to the
+// same depth.
+NodePtr ParseXmlInput(MarkupLexer& lexer);
+
+void ParseXmlElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode);
+
+bool KeepsXmlWhiteSpace(const DocNode& element);
+
+}  // namespace html2qim

@@ -1,0 +1,54 @@
+#include "tests/htmlreader/output/output_test_support.h"
+
+#include "htmlreader/output/output_line.h"
+#include "htmlreader/output/xml_parser.h"
+#include "htmlreader/tables/tags.h"
+#include "htmlreader/tree/node_attrs.h"
+#include "htmlreader/tree/tree_editing.h"
+
+namespace html2qim {
+namespace {
+
+void TurnIntoAside(DocNode& element, NodeKind kind) {
+    element.kind = kind;
+    element.name.clear();
+    element.textStart = element.firstChild->textStart;
+    element.textEnd = element.firstChild->textEnd;
+    DropNode(element.firstChild);
+}
+
+void MakeHtml(DocNode& node) {
+    if (node.name == "section") TurnIntoAside(node, NodeSection);
+    if (node.name == "cdata") TurnIntoAside(node, NodeCData);
+    if (const AttrValue* mark = FindNodeAttr(node, "implied")) {
+        node.implied = true;
+        UnlinkAttr(node, *mark);
+    }
+    node.tagDef = LookupTagDef(node.name);
+    for (DocNode* child = node.firstChild; child; child = child->next) MakeHtml(*child);
+}
+
+}  // namespace
+
+NodePtr ParseAsWritten(MarkupLexer& lexer) {
+    NodePtr root = ParseXmlInput(lexer);
+    OptInputXml = false;
+    MakeHtml(*root);
+    return root;
+}
+
+std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&PrintTree) print) {
+    const CapturedOutput output(stdout);
+    OutputSink sink{.file = stdout};
+    print(sink, PrintModeNormal, 0, lexer, node);
+    FlushLine(sink, 0);
+    return output.Text();
+}
+
+std::string Repeated(std::string_view text, int count) {
+    std::string whole;
+    for (int i = 0; i < count; ++i) whole += text;
+    return whole;
+}
+
+}  // namespace html2qim
