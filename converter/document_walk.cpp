@@ -1,0 +1,205 @@
+#include "converter/document_walk.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+#include "converter/image_entry.h"
+#include "converter/notices.h"
+#include "htmlreader/strings_equal.h"
+
+namespace html2qim {
+namespace {
+
+constexpr size_t kMaxPendingAnchors = 10;
+constexpr size_t kMaxTextLength = UINT32_MAX;
+
+// A paragraph starts at one of the first, and at text that follows one of the second. Every element whose name
+// begins with h counts for both.
+constexpr auto kParagraphStarters = std::to_array<std::string_view>(
+    {"p", "br", "ol", "ul", "li", "dl", "dt", "dd", "tr", "td", "th", "option", "script"});
+constexpr auto kParagraphEnders = std::to_array<std::string_view>({"p", "ol", "ul"});
+
+constexpr auto kNoHeadings = std::to_array<std::string_view>({"hr", "header"});
+constexpr auto kNumberedHeadings = std::to_array<std::string_view>({"h1", "h2", "h3", "h4", "h5", "h6"});
+constexpr auto kScripts = std::to_array<std::string_view>({"script", "applet"});
+constexpr auto kAnchorAttributes = std::to_array<std::string_view>({"name", "id"});
+
+// The texts are borrowed from the tree.
+struct Walk {
+    BookState& book;
+    const MarkupLexer& lexer;
+    const size_t base;  // Where the body's text starts in the lexer's.
+    const size_t offset;
+    const std::string_view pictureDirectory;
+    const bool anchorMayAlsoLink;
+    std::optional<std::string_view> CurrentFileKey;
+
+    size_t recordedEnd = base;
+    bool NewParagraphPending = false;
+    bool SkipText = false;
+    bool InHeading = false;
+    bool InLink = false;
+    std::string_view LinkTarget{};
+    std::vector<std::string_view> PendingAnchors{};
+};
+
+bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+bool IsHeading(const DocNode& node) { return node.name.starts_with('h') && !IsOneOf(node.name, kNoHeadings); }
+
+bool BreaksParagraph(const DocNode& node) {
+    if (node.kind != NodeText) return node.name.starts_with('h') || IsOneOf(node.name, kParagraphStarters);
+    return node.prev && (node.prev->name.starts_with('h') || IsOneOf(node.prev->name, kParagraphEnders));
+}
+
+void BreakParagraph(Walk& walk) {
+    walk.NewParagraphPending = true;
+    walk.InHeading = false;
+}
+
+// Returns whether the attribute is of the kind that makes a link.
+bool NoteLink(Walk& walk, const AttrValue& attr) {
+    if (!StringsEqual(attr.name, "href")) return false;
+    walk.InLink = true;
+    walk.LinkTarget = SkipPastChar(ValueOf(attr), '#');
+    return true;
+}
+
+// Returns whether the attribute is of the kind that makes an anchor.
+bool NoteAnchor(Walk& walk, const AttrValue& attr) {
+    if (!IsOneOf(attr.name, kAnchorAttributes)) return false;
+    if (attr.value && walk.PendingAnchors.size() < kMaxPendingAnchors) walk.PendingAnchors.emplace_back(*attr.value);
+    return true;
+}
+
+// Only the two attributes written last count, and of those only the last can make an anchor.
+void NoteLinkElement(Walk& walk, const AttrList& attrs) {
+    if (attrs.empty()) return;
+    const bool lastWasUsed = NoteLink(walk, attrs[0]) || NoteAnchor(walk, attrs[0]);
+    if (attrs.size() > 1 && (walk.anchorMayAlsoLink || !lastWasUsed)) NoteLink(walk, attrs[1]);
+}
+
+void NoteHeadingAnchor(Walk& walk, const AttrList& attrs) {
+    for (const AttrValue& attr : attrs) {
+        if (attr.name.empty() || NoteAnchor(walk, attr)) return;
+    }
+}
+
+// These marks are for the next text or picture only.
+void ClearMarks(Walk& walk) {
+    walk.SkipText = false;
+    walk.InLink = false;
+    walk.PendingAnchors.clear();
+}
+
+uint32_t BookOffset(const Walk& walk, size_t lexerOffset) {
+    return static_cast<uint32_t>(lexerOffset - walk.base + walk.offset);
+}
+
+void AddRecord(Walk& walk, TextRecord record) {
+    if (walk.book.TextRecords.size() == kMaxTextRecords) FailAtLimit(kMaxTextRecords, "runs of text and pictures");
+    walk.book.TextRecords.push_back(std::move(record));
+}
+
+void AddAnchorRecord(Walk& walk, std::string_view name) {
+    const uint32_t end = BookOffset(walk, walk.recordedEnd);
+    AddRecord(walk, {.start = end, .end = end, .hasAnchor = true, .target = std::string(name)});
+}
+
+void RecordText(Walk& walk, const DocNode& node) {
+    const std::string_view text = TextOf(walk.lexer, node);
+    walk.recordedEnd = node.textStart + text.size();
+    TextRecord record{.kind = walk.InHeading ? RecordKind::Heading : RecordKind::Body,
+                      .start = BookOffset(walk, node.textStart),
+                      .end = BookOffset(walk, walk.recordedEnd),
+                      .newParagraph = std::exchange(walk.NewParagraphPending, false)};
+
+    std::span<const std::string_view> anchors = walk.PendingAnchors;
+    if (walk.InLink && text != " ") {
+        record.isLink = true;
+        record.target = walk.LinkTarget;
+    } else if (!walk.InLink && !anchors.empty()) {
+        record.hasAnchor = true;
+        record.target = anchors.front();
+        anchors = anchors.subspan(1);
+    }
+    AddRecord(walk, std::move(record));
+
+    for (const std::string_view name : anchors) AddAnchorRecord(walk, name);
+    if (const auto key = std::exchange(walk.CurrentFileKey, std::nullopt)) AddAnchorRecord(walk, *key);
+}
+
+// The first text of a link spans the elements inside it, so their own texts have been recorded already.
+bool IsUnrecordedText(const Walk& walk, const DocNode& node) {
+    return node.textStart >= walk.recordedEnd && node.textStart <= walk.lexer.textLength;
+}
+
+void EnterText(Walk& walk, const DocNode& node) {
+    if (IsHeading(*node.parent)) walk.InHeading = true;
+    if (!walk.SkipText && IsUnrecordedText(walk, node)) RecordText(walk, node);
+    ClearMarks(walk);
+}
+
+void EnterPicture(Walk& walk, const DocNode& node) {
+    ClearMarks(walk);
+    const uint32_t place = BookOffset(walk, walk.recordedEnd);
+    AddRecord(walk, {.kind = RecordKind::Picture, .start = place, .end = place});
+    if (walk.book.imageCount++ < kMaxPictures) {
+        walk.book.ImageEntries.push_back(MakeImageEntry(node.attrs, walk.pictureDirectory));
+    }
+}
+
+void Enter(Walk& walk, const DocNode& node) {
+    if (BreaksParagraph(node)) BreakParagraph(walk);
+    if (IsHeading(node)) walk.InHeading = true;
+
+    if (node.kind == NodeText) EnterText(walk, node);
+    else if (StringsEqual(node.name, "a")) NoteLinkElement(walk, node.attrs);
+    else if (StringsEqual(node.name, "img")) EnterPicture(walk, node);
+    else if (IsOneOf(node.name, kNumberedHeadings)) NoteHeadingAnchor(walk, node.attrs);
+    else if (IsOneOf(node.name, kScripts)) walk.SkipText = true;
+}
+
+void Leave(Walk& walk, const DocNode& node) {
+    if (IsHeading(node)) BreakParagraph(walk);
+    else if (IsOneOf(node.name, kScripts)) walk.SkipText = false;
+}
+
+// The next node in document order; every element that ends before it is left.
+const DocNode* Advance(Walk& walk, const DocNode& node, const DocNode& body) {
+    if (node.firstChild) return node.firstChild;
+    for (const DocNode* ended = &node; ended != &body; ended = ended->parent) {
+        Leave(walk, *ended);
+        if (ended->next) return ended->next;
+    }
+    return nullptr;
+}
+
+void WalkBody(BookState& book, const ParsedFile& file, const LinkedPlace& place, bool anchorMayAlsoLink) {
+    if (file.BodyText().size() > kMaxTextLength - place.offset) FailAtLimit(kMaxTextLength, "bytes of text");
+    const size_t base = file.Lexer().textLength - file.BodyText().size();
+    Walk walk{book, file.Lexer(), base, place.offset, place.pictureDirectory, anchorMayAlsoLink, place.fileKey};
+    const DocNode& body = file.Body();
+    for (const DocNode* node = &body; node; node = Advance(walk, *node, body)) Enter(walk, *node);
+}
+
+}  // namespace
+
+void WalkDocument(BookState& book, const ParsedFile& file, std::string_view pictureDirectory) {
+    WalkBody(book, file, {.pictureDirectory = pictureDirectory}, /*anchorMayAlsoLink=*/true);
+}
+
+void WalkLinkedDocument(BookState& book, const ParsedFile& file, const LinkedPlace& place) {
+    WalkBody(book, file, place, /*anchorMayAlsoLink=*/false);
+}
+
+std::string_view SkipPastChar(std::string_view text, char c) {
+    const size_t at = text.find(c);
+    return at == std::string_view::npos ? text : text.substr(at + 1);
+}
+
+}  // namespace html2qim

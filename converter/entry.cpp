@@ -1,0 +1,106 @@
+// The two exported functions.
+
+#include <array>
+#include <new>
+
+#include "converter/book_assembly.h"
+#include "converter/html_driver.h"
+#include "converter/notices.h"
+#include "converter/package_driver.h"
+#include "converter/paths.h"
+#include "converter/progress.h"
+#include "html2qim.h"
+#include "htmlreader/run_flags.h"
+#include "htmlreader/strings_equal.h"
+#include "platform/files.h"
+
+namespace html2qim {
+namespace {
+
+constexpr size_t kExtensionSize = 3;
+constexpr float kDonePercent = 100;
+constexpr const char* kOutOfMemory = "out of memory";
+
+struct Driver {
+    std::string_view extension;
+    std::string_view capitalExtension;
+    DriverResult (*convert)(Conversion&);
+    const char* failureText;
+};
+
+constexpr std::array kDrivers = {
+    Driver{"htm", "HTM", ConvertHtmlBook, "HTML convert failed."},
+    Driver{"opf", "OPF", ConvertPackageBook, "OEB convert failed."},
+};
+
+const Driver* FindDriver(std::string_view extension) {
+    for (const Driver& driver : kDrivers) {
+        if (StringsEqual(extension, driver.extension) || StringsEqual(extension, driver.capitalExtension))
+            return &driver;
+    }
+    return nullptr;
+}
+
+bool MayWriteTo(std::string_view outputPath) {
+    if (!PathExists(outputPath)) return true;
+    const char* question =
+        "The file name you have chosen already exists.\n\nDo you want to overwrite the existing file?";
+    return MessageBoxA(nullptr, question, "Warning", BOX_BUTTONS_YES_NO | BOX_ICON_QUESTION) == BOX_ANSWER_YES;
+}
+
+// The book takes the output's name only after the front end's last chance to cancel.
+bool Convert(const Driver& driver, const Request& request) {
+    if (!MayWriteTo(request.outputPath)) return false;
+    Conversion conversion{request, FindDevice(request.deviceCode)};
+    if (driver.convert(conversion) != DriverResult::Written || PollForCancel()) return false;
+    CommitOutputFile(conversion);
+    return true;
+}
+
+// By the time of the box, everything that the conversion took has been released.
+bool ConvertOrReport(const Driver& driver, const Request& request) {
+    try {
+        return Convert(driver, request);
+    } catch (const std::bad_alloc&) {
+        PrintNotice(kOutOfMemory);
+    } catch (const std::exception& failure) {
+        PrintNotice(failure.what());
+    }
+    if (!IsCancelled()) MessageBoxA(GetActiveWindow(), driver.failureText, "ERROR", BOX_BUTTONS_OK | BOX_ICON_STOP);
+    return false;
+}
+
+// An extension without a driver goes through the motions, up to the last progress message, and writes nothing.
+bool Run(const Request& request) {
+    const size_t dot = FindExtensionDot(request.inputPath);
+    if (request.inputPath.size() > MAX_INPUT_PATH_LENGTH || dot == std::string_view::npos) return false;
+    const Driver* driver = FindDriver(request.inputPath.substr(dot + 1, kExtensionSize));
+    const bool finished =
+        driver ? ConvertOrReport(*driver, request) : MayWriteTo(request.outputPath) && !PollForCancel();
+    if (finished) ReportProgress(kDonePercent);
+    return finished && driver;
+}
+
+}  // namespace
+}  // namespace html2qim
+
+int32_t html2qim_main(const char* inputPath, const char* outputPath, uint16_t deviceCode, uint16_t fontMode,
+                      WindowHandle progressWindow) {
+    using namespace html2qim;
+    if (!inputPath || !outputPath) return 0;
+    StartProgress(progressWindow);
+    ResetConversionFlags();
+    try {
+        return Run({inputPath, outputPath, deviceCode, fontMode}) ? 1 : 0;
+    } catch (const std::bad_alloc&) {
+        PrintNotice(kOutOfMemory);
+    } catch (...) {
+        PrintNotice("the front end has thrown an exception into the conversion");
+    }
+    return 0;
+}
+
+int32_t HtmlConvertCancel() {
+    html2qim::RequestCancel();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#include "converter/linked_files.h"
+
+#include <cstdio>
+
+#include "converter/document_walk.h"
+#include "converter/notices.h"
+#include "converter/parsed_file.h"
+#include "converter/paths.h"
+#include "converter/stray_bytes.h"
+#include "platform/files.h"
+
+namespace html2qim {
+namespace {
+
+std::string_view FileKey(std::string_view item) { return item.substr(0, item.find('.')); }
+
+size_t TotalLength(const std::vector<std::string>& chunks) {
+    size_t length = 0;
+    for (const std::string& chunk : chunks) length += chunk.size();
+    return length;
+}
+
+void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slot) {
+    const std::string path = files.MultiFileMode ? slot : files.InputDirectory + slot;
+    File file = OpenForReading(path);
+    if (!file) return;
+    const ParsedFile parsed(std::move(file), path);
+
+    const size_t offset = TotalLength(files.TextChunks);
+    if (files.MultiFileMode) WalkLinkedDocument(book, parsed, {offset, GetDirectoryPrefix(path)});
+    else WalkLinkedDocument(book, parsed, {offset, files.InputDirectory, FileKey(slot)});
+
+    const std::string& chunk = files.TextChunks.emplace_back(parsed.BodyText());
+    std::printf("\n TEXT:%s\n", chunk.c_str());
+}
+
+std::string JoinTextChunks(LinkedFiles& files) {
+    std::string text;
+    text.reserve(TotalLength(files.TextChunks));
+    for (std::string& chunk : files.TextChunks) {
+        BlankNoBreakPairs(chunk);
+        text += chunk;
+    }
+    return text;
+}
+
+}  // namespace
+
+void CheckFileCount(size_t count) {
+    if (count > kMaxFileSlots) FailAtLimit(kMaxFileSlots, "HTML files");
+}
+
+void ParseLinkedFiles(BookState& book, LinkedFiles& files) {
+    for (const std::string& slot : files.FileSlots) ParseLinkedFile(book, files, slot);
+    if (files.TextChunks.empty()) {
+        const std::string first = QuotePath(files.InputDirectory + files.FileSlots.front());
+        throw ConversionFailure("none of the book's HTML files can be opened; the first is " + first);
+    }
+    book.TextBuffer = JoinTextChunks(files);
+    FreeLinkedFiles(files);
+}
+
+void FreeLinkedFiles(LinkedFiles& files) { files = {}; }
+
+}  // namespace html2qim

@@ -1,0 +1,44 @@
+#include "converter/notices.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "html2qim_platform.h"
+#include "platform/files.h"
+
+namespace html2qim {
+namespace {
+
+bool IsControl(unsigned char byte) { return byte < ' ' || byte == '\x7F'; }
+
+}  // namespace
+
+void FailAtLimit(size_t limit, std::string_view things) {
+    throw ConversionFailure(("the book needs more than the limit of " + std::to_string(limit) + ' ').append(things));
+}
+
+void PrintNotice(const char* text) { std::fprintf(stderr, "html2qim: %s\n", text); }
+
+void PrintWarning(const std::string& text) { PrintNotice(("warning: " + text).c_str()); }
+
+std::string QuotePath(std::string_view path) {
+    std::string shown = NativePath(path);
+    std::ranges::replace_if(shown, IsControl, '?');
+    return '"' + shown + '"';
+}
+
+std::string LastSystemError() { return std::generic_category().message(errno); }
+
+std::string DescribeFileError(std::string_view what, std::string_view path) {
+    const std::string reason = LastSystemError();
+    return std::string(what) + ' ' + QuotePath(path) + ": " + reason;
+}
+
+void ReportCannotOpen(std::string_view path) {
+    PrintNotice(DescribeFileError("cannot open", path).c_str());
+    MessageBoxA(nullptr, "This file cannot be opened.", "veltran.exe", BOX_BUTTONS_OK | BOX_ICON_EXCLAMATION);
+}
+
+}  // namespace html2qim

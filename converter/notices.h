@@ -1,0 +1,35 @@
+// How the converter tells its user what went wrong.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace html2qim {
+
+// Ends the conversion. The entry prints the reason as a notice and shows the failure box.
+struct ConversionFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Fails the conversion because the book needs more than `limit` of the `things`.
+[[noreturn]] void FailAtLimit(size_t limit, std::string_view things);
+
+// Writes one line that begins "html2qim: " to standard error. Takes no memory.
+void PrintNotice(const char* text);
+
+void PrintWarning(const std::string& text);
+
+// A path in quotes, fit for a notice: documents choose paths, so control characters are not passed on.
+std::string QuotePath(std::string_view path);
+
+// The system's words for `errno`.
+std::string LastSystemError();
+
+// For example: cannot open "a.htm": Permission denied
+std::string DescribeFileError(std::string_view what, std::string_view path);
+
+// Shows the box for a document that cannot be opened, after a notice with its name and the reason in `errno`.
+void ReportCannotOpen(std::string_view path);
+
+}  // namespace html2qim

@@ -1,0 +1,174 @@
+#include "converter/text_layout.h"
+
+#include <algorithm>
+
+#include "converter/link_layout.h"
+
+namespace html2qim {
+namespace {
+
+constexpr uint32_t kJoinDistance = 40;  // Runs this many bytes apart do not share a line.
+constexpr uint32_t kGapAboveHeading = 4;
+
+struct TextStyle {
+    ResourceId styleId;
+    const Advances& advances;
+    uint32_t lineHeight;
+    // A line is shown wholly in the style of the run that finishes it, so the narrower body text that a heading
+    // continues must still fit in the heading's cells.
+    uint32_t maxBytesPerLine;
+};
+
+TextStyle StyleOf(const LayoutState& state, RecordKind kind) {
+    if (kind == RecordKind::Body)
+        return {ResourceId::BodyStyle, state.bodyAdvances, state.font.bodyLineHeight, UINT32_MAX};
+    const uint32_t cells = (state.page.width - 1) / state.font.headCharWidth;
+    return {ResourceId::HeadingStyle, state.headingAdvances, state.font.headLineHeight, cells};
+}
+
+bool IsWhitespace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+void PassParagraphOn(LayoutState& state) {
+    std::vector<TextRecord>& records = state.book.TextRecords;
+    if (state.recordIndex + 1 < records.size()) records[state.recordIndex + 1].newParagraph = true;
+}
+
+// A run of nothing but spaces keeps one, which makes a blank line, and the next run begins the paragraph.
+void SkipLeadingSpaces(LayoutState& state) {
+    TextRecord& record = CurrentRecord(state);
+    const std::string& text = state.book.TextBuffer;
+    while (record.end - record.start > 1 && text[record.start] == ' ') ++record.start;
+    if (text[record.start] == ' ') PassParagraphOn(state);
+}
+
+// A line is one span of the text, so whatever lies between two runs that share it is shown too.
+bool MayJoin(const LayoutState& state, const TextStyle& style) {
+    if (state.joinX == kNoJoin || state.placedCount > style.maxBytesPerLine) return false;
+    const uint32_t start = CurrentRecord(state).start;
+    if (start - state.book.TextRecords[state.recordIndex - 1].end >= kJoinDistance) return false;
+    const char* text = state.book.TextBuffer.data();
+    return std::all_of(text + PreviousLine(state)->end, text + start, IsWhitespace);
+}
+
+void BeginRun(LayoutState& state, const TextStyle& style) {
+    if (CurrentRecord(state).newParagraph) SkipLeadingSpaces(state);
+    else state.joined = MayJoin(state, style);
+
+    if (state.joined) {
+        --state.lineIndex;
+        state.cursorX = state.joinX;
+    } else {
+        state.placedCount = 0;
+    }
+}
+
+// Places the current record's bytes from `offset` on and returns the offset of the first that does not fit.
+uint32_t FillLine(LayoutState& state, const TextStyle& style, uint32_t offset) {
+    char* const text = state.book.TextBuffer.data();
+    for (const uint32_t end = CurrentRecord(state).end; offset < end; ++offset) {
+        const uint32_t nextX = state.cursorX + style.advances[static_cast<uint8_t>(text[offset])];
+        if (nextX >= state.page.width || state.placedCount >= style.maxBytesPerLine) break;
+        if (IsWhitespace(text[offset])) {
+            state.breakIndex = offset;
+            state.breakLine = state.lineIndex;
+            state.breakX = state.cursorX;
+            if (text[offset] == '\n') text[offset] = ' ';
+        }
+        state.cursorX = nextX;
+        ++state.placedCount;
+    }
+    return offset;
+}
+
+uint32_t StartOfNewLine(const LayoutState& state) {
+    const TextRecord& record = CurrentRecord(state);
+    const LayoutLine* previous = PreviousLine(state);
+    const bool continuesPrevious = previous && previous->resourceId == ResourceId::MainText &&
+                                   previous->end >= record.start && previous->end <= record.end;
+    if (!continuesPrevious) return record.start;
+    return state.book.TextBuffer[previous->end] == ' ' ? previous->end + 1 : previous->end;
+}
+
+// Where a line of that style stands below `previous`; none when the page has no room for it.
+std::optional<uint32_t> YBelow(const LayoutState& state, const LayoutLine& previous, const TextStyle& style) {
+    const uint32_t bottom = previous.y + previous.height;
+    if (style.styleId == ResourceId::HeadingStyle) {
+        if (bottom + kGapAboveHeading + style.lineHeight >= state.page.height) return std::nullopt;
+        return bottom + kGapAboveHeading;
+    }
+    const uint32_t step = previous.styleId == ResourceId::HeadingStyle ? 2 * style.lineHeight : style.lineHeight;
+    if (bottom + step >= state.page.height) return std::nullopt;
+    return previous.y + step;
+}
+
+uint32_t PlaceNewLine(LayoutState& state, const TextStyle& style) {
+    const LayoutLine* previous = PreviousLine(state);
+    if (!previous) return 0;
+    if (const std::optional<uint32_t> y = YBelow(state, *previous, style)) return *y;
+    ClosePage(state);
+    return 0;
+}
+
+const LayoutLine& FinishLine(LayoutState& state, const TextStyle& style, uint32_t end, uint32_t width) {
+    if (!state.joined) {
+        AddLine(state,
+                {.resourceId = ResourceId::MainText, .start = StartOfNewLine(state), .y = PlaceNewLine(state, style)});
+    }
+    LayoutLine& line = state.book.LayoutLines[state.lineIndex];
+    line.styleId = style.styleId;
+    line.start = std::min(line.start, end);  // The line can break at the very space that its start stepped over.
+    line.end = end;
+    line.width = width;
+    line.height = style.lineHeight;
+    return line;
+}
+
+void AdvanceLine(LayoutState& state, uint32_t joinX) {
+    state.joinX = joinX;
+    state.joined = false;
+    state.cursorX = 0;
+    ++state.lineIndex;
+}
+
+// Returns to the run that holds the break point.
+void BackUp(LayoutState& state, const LayoutLine& line) {
+    for (--state.recordIndex; CurrentRecord(state).start > state.breakIndex; --state.recordIndex) WithdrawEntry(state);
+    ReopenEntry(state, line);
+}
+
+// Ends a line that has no room for the byte at `offset` and returns where the next line goes on.
+uint32_t BreakLine(LayoutState& state, const TextStyle& style, uint32_t offset) {
+    const bool atWhitespace = state.breakIndex != 0 && state.breakLine == state.lineIndex;
+    const LayoutLine& line = atWhitespace ? FinishLine(state, style, state.breakIndex, state.breakX)
+                                          : FinishLine(state, style, offset, state.cursorX);
+    if (line.end < CurrentRecord(state).start) BackUp(state, line);
+    else ExtendEntry(state, line);
+    AdvanceLine(state, kNoJoin);
+    state.placedCount = 0;
+    return atWhitespace ? line.end + 1 : line.end;
+}
+
+void EndRun(LayoutState& state, const TextStyle& style) {
+    const TextRecord& record = CurrentRecord(state);
+    if (state.cursorX != 0) {
+        CloseEntry(state, &FinishLine(state, style, record.end, state.cursorX));
+        AdvanceLine(state, state.cursorX);
+        return;
+    }
+    CloseEntry(state, nullptr);
+    if (record.newParagraph && record.start == record.end && !record.hasAnchor) PassParagraphOn(state);
+}
+
+}  // namespace
+
+void LayOutText(LayoutState& state) {
+    const TextRecord& record = CurrentRecord(state);
+    const TextStyle style = StyleOf(state, record.kind);
+    if (record.start < record.end) BeginRun(state, style);
+
+    uint32_t offset = FillLine(state, style, record.start);
+    while (offset < CurrentRecord(state).end) offset = FillLine(state, style, BreakLine(state, style, offset));
+    EndRun(state, style);
+}
+
+}  // namespace html2qim

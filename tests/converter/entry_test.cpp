@@ -1,0 +1,189 @@
+// What a front end sees of the two exported functions.
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/converter/front_end.h"
+
+namespace html2qim {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The front end posts its cancel just before the queue is emptied for the `CancelPoint`-th time.
+const FrontEnd* Canceller = nullptr;
+int CancelPoint = 0;
+
+const std::string kQuestion =
+    "Warning: The file name you have chosen already exists.\n\nDo you want to overwrite the existing file? (24)";
+const std::string kCannotOpen = "veltran.exe: This file cannot be opened. (30)";
+const std::string kHtmlFailed = "ERROR: HTML convert failed. (10) owned";
+const std::string kPackageFailed = "ERROR: OEB convert failed. (10) owned";
+
+class Entry : public testing::Test, public FrontEnd {
+protected:
+    Entry() {
+        scratch.Write("in/a.htm", "<p>one<p>two<p>three");
+        scratch.Write("in/frames.htm", "<frameset><frame src=a.htm></frameset>");
+        scratch.Write("in/book.opf", Manifest({"a.htm"}));
+    }
+
+    void ExpectOnlyTheEarlierBook() const {
+        EXPECT_EQ(ReadFile(output), "earlier");
+        EXPECT_THAT(scratch.Names(), ElementsAre("book.qim", "in"));
+    }
+
+    static constexpr std::array kRoads = {"in/a.htm", "in/frames.htm", "in/book.opf"};
+};
+
+TEST_F(Entry, ReportsRisingProgressOnEveryRoad) {
+    fontMode = FONT_BOTH;
+    for (const char* name : kRoads) {
+        std::filesystem::remove(output);
+        EXPECT_EQ(ShownLines(BookOf(name), 1), "one|two|three");
+        // A package has one record more, for its file's key.
+        if (name == kRoads.back()) EXPECT_THAT(progress, ElementsAre(23, 47, 71, 95, 98, 100));
+        else EXPECT_THAT(progress, ElementsAre(31, 63, 95, 98, 100)) << name;
+        EXPECT_THAT(boxes, IsEmpty());
+        EXPECT_THAT(notices, IsEmpty());
+    }
+    BookOfHtml("<p>a<img src=gone.png><p>b");
+    EXPECT_THAT(progress, ElementsAre(23, 47, 71, 98, 100));
+}
+
+TEST_F(Entry, OpensTheFileThatIsNamed) {
+    for (const char* name : {"a.htm", "a.HTM", "a.html", "a.HTML", "a.htmx"}) scratch.Write(name, name);
+    for (const char* name : {"a.htm", "a.HTM", "a.html", "a.HTML", "a.htmx"}) EXPECT_EQ(ShownLines(BookOf(name)), name);
+    scratch.Write("b.OPF", Manifest({"in\\a.htm"}));
+    EXPECT_EQ(ShownLines(BookOf("b.OPF")), "one|two|three");
+}
+
+TEST_F(Entry, RefusesSomePathsWithoutAWord) {
+    scratch.Write("book.qim", "earlier");
+    const std::string longest = scratch.Root() + Repeated("/", 191 - scratch.Root().size()) + "in/a.htm";
+    const std::string tooLong = '/' + longest;
+    for (const char* input : {static_cast<const char*>(nullptr), "", ".htm", "readme", tooLong.c_str()}) {
+        EXPECT_EQ(ConvertPath(input), 0);
+        EXPECT_TRUE(boxes.empty() && progress.empty() && errors.empty());
+    }
+    EXPECT_EQ(html2qim_main(longest.c_str(), nullptr, DEVICE_92, FONT_SMALL, nullptr), 0);
+
+    for (const char* input : {"a.txt", "a.Htm", "a.ht"}) {
+        EXPECT_EQ(ConvertPath(input), 0);
+        EXPECT_THAT(boxes, ElementsAre(kQuestion));
+        EXPECT_THAT(progress, ElementsAre(100));
+    }
+    ExpectOnlyTheEarlierBook();
+    EXPECT_EQ(ConvertPath(longest.c_str()), 1);
+}
+
+TEST_F(Entry, AsksBeforeItReadsOrOverwrites) {
+    scratch.Write("book.qim", "earlier");
+    answer = BOX_ANSWER_NO;
+    EXPECT_EQ(Convert("missing.htm"), 0);
+    EXPECT_THAT(boxes, ElementsAre(kQuestion));
+    EXPECT_EQ(Convert("in/a.htm"), 0);
+    ExpectOnlyTheEarlierBook();
+}
+
+TEST_F(Entry, SaysWhyItFailsAndKeepsTheEarlierBook) {
+    scratch.Write("in/empty.htm", "<title>t</title>");
+    scratch.Write("in/dir.htm/x", "");
+    scratch.Write("in/long.htm", Repeated("<p>x", 50'001));
+    scratch.Write("in/crowd.htm", "<frameset>" + Repeated("<frame src=a.htm>", 50));
+    scratch.Write("in/crowd.opf", Manifest(std::vector<std::string>(51, "a.htm")));
+    scratch.Write("in/empty.opf", Manifest({"a.htm", "empty.htm"}));
+    scratch.Write("in/gone.opf", Manifest({"gone.htm"}));
+    scratch.Write("in/none.opf", Manifest({"style.css"}));
+    scratch.Write("book.qim", "earlier");
+    for (const auto& [name, box, reason] : {
+             std::tuple("in/missing.htm", kCannotOpen, "missing.htm\": No such file"),
+             {"in/missing.opf", kCannotOpen, "missing.opf\": No such file"},
+             {"in/dir.htm", kCannotOpen, "Is a directory"},
+             {"in/empty.htm", kHtmlFailed, "empty.htm\" has no body"},
+             {"in/long.htm", kHtmlFailed, "50000 runs"},
+             {"in/crowd.htm", kHtmlFailed, "50 HTML files"},
+             {"in/crowd.opf", kPackageFailed, "50 HTML files"},
+             {"in/empty.opf", kPackageFailed, "empty.htm\" has no body"},
+             {"in/gone.opf", kPackageFailed, "gone.htm"},
+             {"in/none.opf", kPackageFailed, "names no HTML file"},
+         }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Convert(name), 0);
+        EXPECT_THAT(boxes, ElementsAre(kQuestion, box));
+        EXPECT_THAT(notices, ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(progress, IsEmpty());
+        ExpectOnlyTheEarlierBook();
+    }
+
+    deviceCode = 90;
+    EXPECT_EQ(Convert("in/a.htm"), 0);
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("no device 90")));
+    ExpectOnlyTheEarlierBook();
+}
+
+TEST_F(Entry, FailsWhenTheOutputCannotBeMade) {
+    for (const std::string& path : {scratch.PathOf("in"), scratch.PathOf("nowhere/book.qim"), std::string()}) {
+        output = path;
+        EXPECT_EQ(Convert("in/a.htm"), 0);
+        EXPECT_THAT(boxes, testing::Contains(kHtmlFailed));
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot write \"" + path)));
+        EXPECT_THAT(scratch.Names(), ElementsAre("in"));
+    }
+}
+
+TEST_F(Entry, CanBeCancelledEachTimeItEmptiesTheQueue) {
+    scratch.Write("book.qim", "earlier");
+    for (const char* name : kRoads) {
+        for (int point = 1; point <= 4; ++point) {
+            SCOPED_TRACE(std::string(name) + ", point " + std::to_string(point));
+            Canceller = this;
+            CancelPoint = point;
+            EXPECT_EQ(Convert(name), 0);
+            EXPECT_EQ(progress.back(), point == 4 ? 98U : 95U);
+            EXPECT_THAT(boxes, ElementsAre(kQuestion));
+            ExpectOnlyTheEarlierBook();
+        }
+    }
+    EXPECT_EQ(HtmlConvertCancel(), 0);
+    EXPECT_EQ(Convert("in/a.htm"), 1);
+}
+
+TEST_F(Entry, ShowsNoFailureBoxOnceCancelled) {
+    onProgress = [](uintptr_t) { HtmlConvertCancel(); };
+    const FileSizeLimit limit(10);
+    EXPECT_EQ(Convert("in/a.htm"), 0);
+    EXPECT_THAT(boxes, IsEmpty());
+}
+
+TEST_F(Entry, LetsNoExceptionOut) {
+    onProgress = [](uintptr_t) { throw 1; };
+    EXPECT_EQ(Convert("in/book.opf"), 0);
+    EXPECT_THAT(scratch.Names(), ElementsAre("in"));
+}
+
+TEST_F(Entry, StartsEveryConversionAfresh) {
+    const std::string page = "caf\xE9 <ol><li>x</ol>y";
+    BookOfHtml(page);
+    const std::string first = WithoutIdentifier(ReadFile(output));
+    BookOfHtml("<meta content='charset=big5'><ul><li><ol><li><a href=x><h1><br>");
+    BookOfHtml(std::string("\xFF\xFEx\0", 4));
+    BookOfHtml(page);
+    EXPECT_EQ(WithoutIdentifier(ReadFile(output)), first);
+}
+
+}  // namespace
+}  // namespace html2qim
+
+// Stands in front of the platform's own, as the only way to tell one emptying of the queue from the next.
+int PeekMessageA(WindowMessage* message, uint32_t removal) {
+    static const auto peek = reinterpret_cast<decltype(&PeekMessageA)>(dlsym(RTLD_NEXT, "PeekMessageA"));
+    if (html2qim::CancelPoint > 0 && --html2qim::CancelPoint == 0) html2qim::Canceller->PostCancel();
+    return peek(message, removal);
+}

@@ -1,0 +1,145 @@
+// Whole books, through the exported functions, in the large font: 36 letters make a line and 12 lines a page.
+
+#include <algorithm>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/converter/front_end.h"
+
+namespace html2qim {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string kPage = Repeated("<p>x", 12);
+
+class Roads : public testing::Test, public FrontEnd {};
+
+std::vector<uint32_t> TargetPages(const StoredBook& book) {
+    std::vector<uint32_t> pages;
+    std::ranges::transform(book.layouts[0].links, std::back_inserter(pages), &StoredLink::targetPage);
+    return pages;
+}
+
+TEST_F(Roads, OneFileBecomesParagraphsAndHeadings) {
+    for (const auto& [html, shown] : {
+             std::pair("<title>t</title><p>a <b>b</b>c<br>d<hr>e<dl><dt>f<dd>g</dl>", "a bc|d|e|f|g"),
+             {"<p>a</p>b<ol><li>c<li>d</ol>e", "a|b|1. c|2. d|e"},
+             {"a<h2>b<tt>c</tt></h2>d", "a|#bc|d"},
+             {"<h1>a<br>b</h1>", "#a|#b"},
+             {"<h1>Title</h1><div>Body text</div>", "#Title|Body text"},
+             {"a<table><tr><td>cell</table>b", "a|b"},
+             {"<div>foo<!-- secret -->bar</div>", "foo|bar"},
+             {"<body>a<script>x = 1</script>b", "a|b"},
+             {"<body><script src=x.js></script><p>Hello<p>World", "Hello|World"},
+             {"<p>see <a href=#x>foo <tt>bar</tt> baz</a>", "see foo bar baz"},
+             {"A\xC2\xA9"
+              "B\xC2\xAE\xC2\xBB\xC2"
+              "C",
+              "A \xA9"
+              "B \xAE \xBB\xC2"
+              "C"},
+             {"<body></body>", " "},
+         }) {
+        EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;
+    }
+}
+
+TEST_F(Roads, StrayLeadBytesAreBlankedAllThroughALongText) {
+    EXPECT_TRUE(BookOfHtml(Repeated("x\xC2\xBB", 70'000)).text == Repeated("x \xBB", 70'000));
+}
+
+TEST_F(Roads, LinksAndAnchorsGoByTheOrderOfTheirAttributes) {
+    struct Case {
+        std::string markup;
+        std::vector<uint32_t> inOneFile;
+        std::vector<uint32_t> inAPackage = inOneFile;
+    };
+    // The markup stands on page 2, behind a link to "t" and an anchor "top".
+    for (const Case& expected : {
+             Case{"<a name=t>x</a>", {2}},
+             Case{"<a name=s></a><a id=t></a>x", {2}},
+             Case{"<h3 id=t class=c>x</h3>", {2}},
+             Case{"<a name=t class=c>x</a>", {0}},
+             Case{"<a name=t></a><img src=gone.png>x", {0}},
+             Case{Repeated("<a name=s></a>", 9) + "<a name=t></a>x", {2}},
+             Case{Repeated("<a name=s></a>", 10) + "<a name=t></a>x", {0}},
+             Case{"<a href=other.htm#top class=c>x</a>", {0, 1}},
+             Case{"<a href=#top class=c title=t>x</a>", {0}},
+             Case{"<a name=t href=#top>x</a>", {0, 1}},
+             Case{"<a href=#top name=t>x</a>", {2, 1}, {2}},
+             Case{"<a href>x</a> <a href=#>y</a> <a href=top>z</a>", {0, 0, 0, 1}},
+             Case{"<a href=top.html>x</a>", {0, 0}, {0, 1}},
+         }) {
+        const std::string html = "<p><a name=top></a><a href=#t>go</a>" + kPage + "<p>" + expected.markup;
+        EXPECT_EQ(TargetPages(BookOfHtml(html)), expected.inOneFile) << expected.markup;
+        scratch.Write("book.opf", Manifest({"page.htm"}));
+        EXPECT_EQ(TargetPages(BookOf("book.opf")), expected.inAPackage) << expected.markup;
+    }
+}
+
+TEST_F(Roads, APackageJoinsItsChaptersAndLinksLeadToThem) {
+    const std::string deep = Repeated("directory/", 30) + "c.htm";
+    scratch.Write("a.htm", "<p><a href=b.html>b</a> <a href=" + deep + ">c</a> <a href=gone.htm>g</a>" + kPage);
+    scratch.Write("b.html", "\xEF\xBB\xBF<p>two" + kPage);
+    scratch.Write(deep, "<p><a href=a.htm>three</a>");
+    scratch.Write("book.opf", Manifest({"a.htm", "gone.htm", "b.html", deep}));
+
+    const StoredBook book = BookOf("book.opf");
+    EXPECT_EQ(ShownLines(book), "b c g" + Repeated("|x", 11) + "/x|two" + Repeated("|x", 10) + "/x|x|three");
+    EXPECT_THAT(TargetPages(book), ElementsAre(2, 3, 0, 1));
+    EXPECT_THAT(boxes, IsEmpty());
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_THAT(traces, testing::AllOf(testing::StartsWith("\n href= \n"), testing::EndsWith("\n TEXT:three\n")));
+}
+
+TEST_F(Roads, FramesAreReadInPlaceOfTheirFramesets) {
+    scratch.Write("top.htm",
+                  "<frameset><frame src=sub/inner.htm><frame src=gone.htm><frame src=b.htm name=b>"
+                  "<frame src=sub/a.htm><noframes><p>top</noframes></frameset>");
+    scratch.Write("sub/inner.htm", "<frameset><frame src=a.htm><frame src=..\\c.htm></frameset>");
+    scratch.Write("sub/a.htm", "<p>a");
+    scratch.Write("b.htm", "<p><a href=c.htm#c>b</a>");
+    scratch.Write("c.htm", "<p><a name=c>c</a>");
+
+    const StoredBook book = BookOf("top.htm");
+    EXPECT_EQ(ShownLines(book), "top|a|c|b|a");
+    EXPECT_THAT(TargetPages(book), ElementsAre(1));
+    EXPECT_THAT(boxes, ElementsAre("veltran.exe: This file cannot be opened. (30)"));
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("gone.htm")));
+}
+
+TEST_F(Roads, AFrameThatIsOneOfItsEnclosingFilesIsPassedOver) {
+    scratch.Write("top.htm", "<frameset><frame src=top.htm><frame src=sub/inner.htm><frame src=alias.htm>");
+    scratch.Write("sub/inner.htm", "<frameset><frame src=../sub/../top.htm><frame src=./inner.htm><frame src=a.htm>");
+    scratch.Write("sub/a.htm", "once");
+    std::filesystem::create_symlink("top.htm", scratch.PathOf("alias.htm"));
+    EXPECT_EQ(ShownLines(BookOf("top.htm")), "once");
+    EXPECT_THAT(boxes, IsEmpty());
+}
+
+TEST_F(Roads, FiftyFilesMakeABook) {
+    scratch.Write("a.htm", "a");
+    scratch.Write("frames.htm", "<frameset>" + Repeated("<frame src=a.htm>", 49));
+    scratch.Write("book.opf", Manifest(std::vector<std::string>(50, "a.htm")));
+    EXPECT_EQ(BookOf("frames.htm").text, Repeated("a", 49));
+    EXPECT_EQ(BookOf("book.opf").text, Repeated("a", 50));
+}
+
+TEST_F(Roads, AnInputWithoutADirectoryFindsItsNeighbours) {
+    scratch.Write("a.htm", "found");
+    scratch.Write("frames.htm", "<frameset><frame src=a.htm>");
+    scratch.Write("book.opf", Manifest({"a.htm"}));
+    const CurrentDirectory inScratch(scratch.Root());
+    for (const char* input : {"frames.htm", "book.opf"}) {
+        ASSERT_EQ(ConvertPath(input), 1);
+        EXPECT_EQ(ReadBook(ReadFile(output)).text, "found");
+    }
+}
+
+}  // namespace
+}  // namespace html2qim
