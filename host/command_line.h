@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "html2qim.h"
+
+namespace html2qim {
+
+struct CommandLine {
+    uint16_t deviceCode = DEVICE_92;
+    uint16_t fontMode = FONT_SMALL;
+    bool force = false;
+    bool verbose = false;
+    bool help = false;  // Nothing else has then been checked.
+    const char* input = nullptr;
+    const char* output = nullptr;
+};
+
+// None for wrong usage, which has then been explained on standard error.
+std::optional<CommandLine> ParseCommandLine(int argumentCount, char** arguments);
+
+void PrintHelp();
+
+}  // namespace html2qim

@@ -1,0 +1,84 @@
+#include "tests/host/host_process.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace html2qim {
+namespace {
+
+pid_t ForkWithPipe(int& readEnd) {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+    }
+    close(ends[1]);
+    readEnd = ends[0];
+    return child;
+}
+
+[[noreturn]] void BecomeHost(std::vector<std::string>& arguments) {
+    arguments.insert(arguments.begin(), "html2qim");
+    std::vector<char*> pointers(arguments.size() + 1);
+    for (size_t i = 0; i < arguments.size(); ++i) pointers[i] = arguments[i].data();
+    setenv("HTML2QIM_CONFIG", "no-such.conf", 1);
+    execv(HTML2QIM_HOST, pointers.data());
+    std::abort();
+}
+
+}  // namespace
+
+HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached) {
+    process_ =
+        attached == Attached::ToAPipe ? ForkWithPipe(descriptor_) : forkpty(&descriptor_, nullptr, nullptr, nullptr);
+    if (process_ < 0) throw std::runtime_error("cannot start the host");
+    if (process_ == 0) BecomeHost(arguments);
+}
+
+HostProcess::~HostProcess() {
+    if (process_ > 0) {
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+    }
+    close(descriptor_);
+}
+
+bool HostProcess::WaitFor(std::string_view text) {
+    while (output_.find(text) == std::string::npos) {
+        if (!ReadSome()) return false;
+    }
+    return true;
+}
+
+void HostProcess::Type(std::string_view keys) const {
+    if (write(descriptor_, keys.data(), keys.size()) < 0) throw std::runtime_error("cannot type");
+}
+
+void HostProcess::Interrupt() const { kill(process_, SIGINT); }
+
+int HostProcess::Finish() {
+    while (ReadSome()) continue;
+    int status = 0;
+    waitpid(std::exchange(process_, -1), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HostProcess::ReadSome() {
+    std::array<char, 4096> block{};
+    const ssize_t count = read(descriptor_, block.data(), block.size());
+    if (count > 0) output_.append(block.data(), static_cast<size_t>(count));
+    return count > 0;
+}
+
+}  // namespace html2qim

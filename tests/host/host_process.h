@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace html2qim {
+
+enum class Attached { ToAPipe, ToATerminal };
+
+// The host as a running program, with its standard output and standard error in one stream.
+class HostProcess {
+public:
+    explicit HostProcess(std::vector<std::string> arguments, Attached attached = Attached::ToAPipe);
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    // False when the output ends without that text.
+    bool WaitFor(std::string_view text);
+
+    void Type(std::string_view keys) const;
+    void Interrupt() const;
+
+    // Reads the rest of the output and returns the exit status; -1 for a process that a signal has ended.
+    int Finish();
+
+    const std::string& Output() const { return output_; }
+
+private:
+    bool ReadSome();
+
+    pid_t process_ = -1;
+    int descriptor_ = -1;
+    std::string output_;
+};
+
+}  // namespace html2qim

@@ -1,0 +1,116 @@
+#include <list>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/host/host_process.h"
+#include "tests/support/book_reader.h"
+#include "tests/support/scratch.h"
+
+namespace html2qim {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Host : public testing::Test {
+protected:
+    Host() {
+        scratch.Write("a.htm", "<p>Some <b>bold</b> text");
+        scratch.Write("a.opf", R"(<manifest><item href="a.htm"/></manifest>)");
+        scratch.Write("old.qim", "earlier");
+    }
+
+    const Scratch scratch;
+    const CurrentDirectory inScratch{scratch.Root()};
+};
+
+TEST_F(Host, EndsWithAStatusAndAReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        testing::Matcher<std::string> output;
+    };
+    for (const Case& expected : std::vector<Case>{
+             {{"--help"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("Exit status"))},
+             {{"a.opf", "quiet.qim"}, 0, ""},
+             {{"--verbose", "a.opf", "loud.qim"}, 0, AllOf(HasSubstr("<b>"), HasSubstr("TEXT:Some bold text"))},
+             {{}, 2, StartsWith("usage:")},
+             {{"a.htm", "b.qim", "c"}, 2, StartsWith("usage:")},
+             {{"--colour", "a.htm", "b.qim"}, 2, AllOf(HasSubstr("--colour"), HasSubstr("usage:"))},
+             {{"--device", "90", "a.htm", "b.qim"}, 2, HasSubstr("no device \"90\"")},
+             {{"--font", "huge", "a.htm", "b.qim"}, 2, HasSubstr("no font \"huge\"")},
+             {{"gone.htm", "b.qim"},
+              1,
+              AllOf(StartsWith("html2qim: cannot open"), HasSubstr("This file cannot be opened."))},
+             {{"--force", "a.txt", "old.qim"}, 1, HasSubstr("none of the extensions")},
+             {{std::string(196, 'a') + ".htm", "b.qim"}, 1, HasSubstr("longer than 199 bytes")},
+             {{"--force", "a.htm", ".\\a.htm"}, 1, HasSubstr("is the input itself")},
+             {{"a.htm", "old.qim"}, 1, AllOf(HasSubstr("the answer is No"), Not(HasSubstr("extensions")))},
+         }) {
+        HostProcess host(expected.arguments);
+        EXPECT_EQ(host.Finish(), expected.status) << host.Output();
+        EXPECT_THAT(host.Output(), expected.output);
+    }
+    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "loud.qim", "old.qim", "quiet.qim"));
+    EXPECT_EQ(ReadFile("old.qim"), "earlier");
+}
+
+TEST_F(Host, PassesItsSwitchesOn) {
+    ASSERT_EQ(HostProcess({"a.htm", "b.qim"}).Finish(), 0);
+    EXPECT_THAT(ReadFile("b.qim"), StartsWith("**QV92P*\1"));
+    EXPECT_EQ(ReadBook(ReadFile("b.qim")).fontMode, 0x3001U);
+
+    ASSERT_EQ(HostProcess({"--device", "89", "--font", "both", "--force", "a.htm", "b.qim"}).Finish(), 0);
+    EXPECT_THAT(ReadFile("b.qim"), StartsWith("**QV89**"));
+    EXPECT_EQ(ShownLines(ReadBook(ReadFile("b.qim")), 1), "Some bold text");
+}
+
+TEST_F(Host, AsksAndShowsABarOnATerminal) {
+    for (const auto& [keys, status] : {std::pair("\n", 1), {"no\n", 1}, {"\x03", 130}, {"y\n", 0}}) {
+        EXPECT_EQ(ReadFile("old.qim"), "earlier");
+        HostProcess host({"a.htm", "old.qim"}, Attached::ToATerminal);
+        ASSERT_TRUE(host.WaitFor("overwrite the existing file? [y/N] "));
+        host.Type(keys);
+        EXPECT_EQ(host.Finish(), status) << host.Output();
+        EXPECT_EQ(host.WaitFor("####] 100%"), status == 0);
+    }
+    EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text");
+}
+
+TEST_F(Host, CancelsOnAnInterruptAndLeavesNothing) {
+    // The trace of this text overfills the pipe, which holds the conversion up until the signal has come.
+    scratch.Write("a.htm", std::string(1'000'000, 'a'));
+    HostProcess host({"--verbose", "--force", "a.opf", "old.qim"});
+    ASSERT_TRUE(host.WaitFor("TEXT:"));
+    host.Interrupt();
+    EXPECT_EQ(host.Finish(), 130);
+    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
+    EXPECT_EQ(ReadFile("old.qim"), "earlier");
+}
+
+TEST_F(Host, GivesTheSameBooksEightAtOnceAsOneAtATime) {
+    const auto arguments = [](int n) -> std::vector<std::string> {
+        return {"--force", "--device", n % 2 == 0 ? "89" : "92", HTML2QIM_SAMPLE, std::to_string(n) + ".qim"};
+    };
+    std::vector<std::string> alone;
+    for (int n = 0; n < 8; ++n) {
+        ASSERT_EQ(HostProcess(arguments(n)).Finish(), 0);
+        const std::string bytes = ReadFile(arguments(n).back());
+        EXPECT_EQ(ReadBook(bytes).pictures.size(), 4U);
+        alone.push_back(WithoutIdentifier(bytes));
+        scratch.Write(arguments(n).back(), "earlier");
+    }
+
+    std::list<HostProcess> hosts;
+    for (int n = 0; n < 8; ++n) hosts.emplace_back(arguments(n));
+    for (HostProcess& host : hosts) EXPECT_EQ(host.Finish(), 0);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(WithoutIdentifier(ReadFile(arguments(n).back())), alone[static_cast<size_t>(n)]);
+}
+
+}  // namespace
+}  // namespace html2qim
