@@ -99,7 +99,8 @@ struct MarkupLexer {
     size_t textLength = 0;
     size_t textStart = 0;  // the current token's span
     size_t textEnd = 0;
-    size_t keptLength = 0;  // the end of the last text whose node lies outside the open element
+    size_t keptLength = 0;     // the end of the last text whose node lies outside the open element
+    size_t hiddenTextEnd = 0;  // the end of the last script or title
 
     std::vector<InlineEntry> inlineStack;
     size_t inlineBase = 0;            // entries below it are not re-opened

@@ -87,7 +87,8 @@ void ParseTitleText(MarkupLexer& lexer, DocNode& title, ContentMode /*mode*/) {
 }
 
 void ParseScriptContent(MarkupLexer& lexer, DocNode& element, ContentMode /*mode*/) {
-    if (NodePtr text = ReadRawContent(lexer, element)) AppendChild(element, std::move(text));
+    if (NodePtr text = ReadRawContent(lexer, element))
+        lexer.hiddenTextEnd = AppendChild(element, std::move(text)).textEnd;
 }
 
 void DetectDoubleByteCharset(std::string_view content) {

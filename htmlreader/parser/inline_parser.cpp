@@ -77,15 +77,18 @@ bool RepeatsEmphasis(const Inline& open, const DocNode& tag) {
     return !mayNest && IsInlineOnStack(open.lexer, tag);
 }
 
-// An anchor's text stays one span, over the text of its child elements too.
+// An anchor's text stays one span, over the text of its child elements too, but not over a script or a title, which
+// would then be shown.
+bool ExtendsAnchorText(const Inline& open, const DocNode& text) {
+    const DocNode* first = open.element->firstChild;
+    return IsAnchorLike(*open.element) && first && first->kind == NodeText && text.textEnd > first->textEnd &&
+           open.lexer.hiddenTextEnd <= first->textEnd;
+}
+
 Next TakeText(Inline& open, NodePtr text) {
     if (text->textStart == text->textEnd) return Next::Continue;
-    DocNode* first = open.element->firstChild;
-    if (IsAnchorLike(*open.element) && first && first->kind == NodeText && text->textEnd > first->textEnd) {
-        first->textEnd = text->textEnd;
-    } else {
-        AppendChild(*open.element, std::move(text));
-    }
+    if (ExtendsAnchorText(open, *text)) open.element->firstChild->textEnd = text->textEnd;
+    else AppendChild(*open.element, std::move(text));
     return Next::Continue;
 }
 

@@ -84,7 +84,7 @@ void MoveToHeadSection(MarkupLexer& lexer, DocNode& element, NodePtr token) {
 
     const size_t lengthBefore = lexer.textLength;
     ParseChild(lexer, *head, std::move(token), ModeSkipSpace);
-    if (lexer.textLength > lengthBefore) lexer.keptLength = lexer.textLength;
+    if (lexer.textLength > lengthBefore) lexer.hiddenTextEnd = lexer.keptLength = lexer.textLength;
 }
 
 void MoveDoctypeBeforeHtml(MarkupLexer& lexer, DocNode& element, NodePtr doctype) {

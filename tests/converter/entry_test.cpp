@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/converter/front_end.h"
+#include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {

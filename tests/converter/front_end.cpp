@@ -84,10 +84,4 @@ std::string Manifest(const std::vector<std::string>& items) {
     return manifest + "</manifest></package>";
 }
 
-std::string Repeated(std::string_view text, size_t count) {
-    std::string repeated;
-    while (count-- > 0) repeated += text;
-    return repeated;
-}
-
 }  // namespace html2qim

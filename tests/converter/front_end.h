@@ -56,6 +56,4 @@ private:
 // A package manifest of these items.
 std::string Manifest(const std::vector<std::string>& items);
 
-std::string Repeated(std::string_view text, size_t count);
-
 }  // namespace html2qim

@@ -14,6 +14,7 @@
 #include "tests/converter/front_end.h"
 #include "tests/support/book_reader.h"
 #include "tests/support/captured_output.h"
+#include "tests/support/repeated.h"
 #include "tests/support/scratch.h"
 
 namespace html2qim {

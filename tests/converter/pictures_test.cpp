@@ -8,6 +8,7 @@
 
 #include "tests/converter/front_end.h"
 #include "tests/image/picture_test_support.h"
+#include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {

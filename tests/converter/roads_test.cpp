@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/converter/front_end.h"
+#include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {
@@ -43,6 +44,8 @@ TEST_F(Roads, OneFileBecomesParagraphsAndHeadings) {
               "A \xA9"
               "B \xAE \xBB\xC2"
               "C"},
+             {"<a name=n>a<script>x = 1</script>b<title>t</title>c", "a|b|c"},
+             {"<a name=n>a<style>p {}</style>b", "a|b"},
              {"<body></body>", " "},
          }) {
         EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;

@@ -10,6 +10,7 @@
 #include "htmlreader/tree/outline.h"
 #include "htmlreader/tree/tree_editing.h"
 #include "tests/htmlreader/reader_test_support.h"
+#include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {
@@ -32,12 +33,6 @@ const std::string kOtherTags =
 Words Split(const std::string& text) {
     std::istringstream words(text);
     return {std::istream_iterator<std::string>(words), {}};
-}
-
-std::string Repeat(const std::string& text, int count) {
-    std::string repeated;
-    for (int i = 0; i < count; ++i) repeated += text;
-    return repeated;
 }
 
 class RandomMarkup {
@@ -107,7 +102,7 @@ constexpr int kRandomDocuments = 2000;
 
 TEST(HostileMarkup, AnyMixtureGivesASoundTree) {
     RandomMarkup random(
-        Split(kHarmlessTags + Repeat(kOtherTags + " ", 3)),
+        Split(kHarmlessTags + Repeated(kOtherTags + " ", 3)),
         {"x",  " x ",      " ",    "\n", "\t",    "\r", "\xA0", " \xC2\xA9", "\xA9",         "\0"s, "&nbsp;", "&", "<",
          "</", "<!--c-->", "<!--", "--", "<?p?>", "<%", "%>",   "<![s]>",    "<!DOCTYPE d>", "<a ", "='",     ">"});
     const Words configurations = {
@@ -143,10 +138,10 @@ TEST(HostileMarkup, ATokenThatNothingTakesIsDiscarded) {
 
 TEST(HostileMarkup, NestingStopsAtTheLimitAndKeepsItsText) {
     const int count = kMaxOpenElements + 100;
-    EXPECT_EQ(DepthOf(TestDocument(Repeat("<div>X", count)).Root()), kMaxOpenElements);
+    EXPECT_EQ(DepthOf(TestDocument(Repeated("<div>X", count)).Root()), kMaxOpenElements);
     for (const std::string unit : {"<div>X", "<ul>X", "<dl><center>X", "<h1>X<div>X<applet>", "<listing>X",
                                    "<applet><tt>X", "<li/>X<dd/></b>", "<div><noframes>X"}) {
-        const std::string markup = "<div>" + Repeat(unit, count) + "<script>X</script><table>Y</table>";
+        const std::string markup = "<div>" + Repeated(unit, count) + "<script>X</script><table>Y</table>";
         const TestDocument document(markup, "enclose-block-text: yes");
         EXPECT_LE(DepthOf(document.Root()), kMaxOpenElements + kMaxImpliedBeyondLimit) << unit;
         EXPECT_EQ(CountInBody(document, 'X'), std::ranges::count(markup, 'X')) << unit;
@@ -157,7 +152,7 @@ TEST(HostileMarkup, NestingStopsAtTheLimitAndKeepsItsText) {
 TEST(HostileMarkup, ALargeTagIsNotCopiedWithoutBound) {
     const std::string attribute = " title=" + std::string(50000, 't') + ">";
     for (const std::string& markup :
-         {"<tt" + attribute + Repeat("<p>X", 500), "<h1" + attribute + Repeat("X<hr>", 500)}) {
+         {"<tt" + attribute + Repeated("<p>X", 500), "<h1" + attribute + Repeated("X<hr>", 500)}) {
         const TestDocument document(markup);
         EXPECT_LT(document.Body().size(), 10 * markup.size());
         EXPECT_EQ(CountInBody(document, 'X'), 500u);

@@ -7,6 +7,7 @@
 #include "htmlreader/output/word_cleaner.h"
 #include "htmlreader/tree/tree_editing.h"
 #include "tests/htmlreader/output/output_test_support.h"
+#include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {

@@ -12,9 +12,10 @@ namespace {
 void TurnIntoAside(DocNode& element, NodeKind kind) {
     element.kind = kind;
     element.name.clear();
+    if (!element.firstChild) return;
     element.textStart = element.firstChild->textStart;
     element.textEnd = element.firstChild->textEnd;
-    DropNode(element.firstChild);
+    while (element.firstChild) DropNode(element.firstChild);
 }
 
 void MakeHtml(DocNode& node) {
@@ -43,12 +44,6 @@ std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&Pri
     print(sink, PrintModeNormal, 0, lexer, node);
     FlushLine(sink, 0);
     return output.Text();
-}
-
-std::string Repeated(std::string_view text, int count) {
-    std::string whole;
-    for (int i = 0; i < count; ++i) whole += text;
-    return whole;
 }
 
 }  // namespace html2qim

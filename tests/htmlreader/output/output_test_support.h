@@ -24,6 +24,4 @@ NodePtr ParseAsWritten(MarkupLexer& lexer);
 // What the printer writes for the node, to the end of the last line.
 std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&PrintTree) print = PrintTree);
 
-std::string Repeated(std::string_view text, int count);
-
 }  // namespace html2qim

@@ -3,6 +3,7 @@
 #include "htmlreader/output/xml_parser.h"
 #include "htmlreader/parser/depth_limit.h"
 #include "tests/htmlreader/output/output_test_support.h"
+#include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {
