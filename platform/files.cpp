@@ -6,25 +6,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
+
+#include "platform/descriptors.h"
 
 namespace html2qim {
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;
 constexpr size_t kReadBlockSize = 16384;
 
 std::optional<uint64_t> RegularSize(int descriptor) {
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (fstat(descriptor, &status) != 0 || !IsRegular(status)) return std::nullopt;
     return static_cast<uint64_t>(status.st_size);
 }
 
 bool IsIrregular(const std::string& nativePath) {
     struct stat status {};
-    if (stat(nativePath.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return false;
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    return true;
+    return stat(nativePath.c_str(), &status) == 0 && !IsRegular(status);
 }
 
 // The kind is tested before the open, since merely opening a device can act on it, and again after, since the name
@@ -32,7 +30,7 @@ bool IsIrregular(const std::string& nativePath) {
 File OpenRegular(std::string_view path, int flags, const char* mode) {
     const std::string nativePath = NativePath(path);
     if (IsIrregular(nativePath)) return nullptr;
-    const int descriptor = open(nativePath.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode);
+    const int descriptor = OpenDescriptor(nativePath, flags | O_NONBLOCK);
     if (descriptor < 0) return nullptr;
     File file(RegularSize(descriptor) ? fdopen(descriptor, mode) : nullptr);
     if (!file) close(descriptor);

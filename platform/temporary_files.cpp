@@ -11,10 +11,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/descriptors.h"
+
 namespace html2qim {
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 0777;
 constexpr int kMaxNameAttempts = 1000;
 
@@ -37,19 +38,13 @@ std::string FollowLinks(std::string path) {
     return path;
 }
 
-bool MayBeReplaced(const std::string& path, const struct stat& status) {
-    if (S_ISREG(status.st_mode)) return access(path.c_str(), W_OK) == 0;
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    return false;
-}
-
 // Unlike mkstemp this lets the umask decide the permissions, as for any new file.
 int CreateBeside(const std::string& destination, std::string& createdPath) {
     const std::string stem =
         destination.substr(0, destination.rfind('/') + 1) + ".html2qim-" + std::to_string(getpid());
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         std::string path = stem + '-' + std::to_string(attempt);
-        const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int descriptor = OpenDescriptor(path, O_RDWR | O_CREAT | O_EXCL);
         if (descriptor >= 0) createdPath = std::move(path);
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
@@ -73,7 +68,7 @@ std::string TemporaryDirectory::PathOf(std::string_view name) const { return (pa
 StagedFile::StagedFile(std::string_view destination) : destination_(FollowLinks(NativePath(destination))) {
     struct stat earlier {};
     const bool replacing = stat(destination_.c_str(), &earlier) == 0;
-    if (replacing && !MayBeReplaced(destination_, earlier)) return;
+    if (replacing && (!IsRegular(earlier) || access(destination_.c_str(), W_OK) != 0)) return;
 
     const int descriptor = CreateBeside(destination_, temporaryPath_);
     if (descriptor < 0) return;

@@ -17,7 +17,7 @@ std::vector<Window> Windows;
 // Handles are serial numbers, so a message posted to a released window never reaches a later one.
 WindowHandle NextHandle() {
     static uintptr_t serial = 0;
-    return reinterpret_cast<WindowHandle>(++serial);
+    return reinterpret_cast<WindowHandle>(++serial);  // NOLINT(performance-no-int-to-ptr): never dereferenced
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -39,6 +40,18 @@ TEST(Files, OnlyARegularFileOpens) {
         EXPECT_FALSE(OpenForWriting(path)) << path;
         EXPECT_FALSE(StagedFile(path).Stream()) << path;
     }
+}
+
+TEST(Files, NeverTakeThePlaceOfAClosedStandardStream) {
+    const Scratch scratch;
+    const int saved = dup(STDERR_FILENO);
+    close(STDERR_FILENO);
+    const int plain = fileno(OpenForWriting(scratch.PathOf("a")).get());
+    const int staged = fileno(StagedFile(scratch.PathOf("b")).Stream());
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    EXPECT_GT(plain, STDERR_FILENO);
+    EXPECT_GT(staged, STDERR_FILENO);
 }
 
 TEST(TemporaryDirectory, IsPrivateAndGoesWithItsFiles) {
