@@ -10,7 +10,7 @@
 namespace html2qim {
 namespace {
 
-constexpr size_t kReadBlockSize = 16384;
+constexpr size_t kReadBlockSize = 65536;
 
 }  // namespace
 

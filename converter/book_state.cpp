@@ -2,12 +2,7 @@
 
 namespace html2qim {
 
-// Room that is never used costs nothing, whereas growing these two tables step by step shows in a long book's time.
-void ResetBookState(BookState& book) {
-    book = {};
-    book.TextRecords.reserve(kMaxTextRecords);
-    book.LayoutLines.reserve(kMaxLines);
-}
+void ResetBookState(BookState& book) { book = {}; }
 
 uint32_t ImagesLength(const BookState& book) {
     uint32_t length = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,7 +115,7 @@ struct BlockLengths {
 
 struct BookState {
     std::string TextBuffer;
-    std::vector<TextRecord> TextRecords;
+    std::deque<TextRecord> TextRecords;  // A growing vector would touch twice the memory.
 
     size_t imageCount = 0;                 // Picture records, also those that came too late for an entry.
     std::vector<ImageEntry> ImageEntries;  // One for each of the first `kMaxPictures`.

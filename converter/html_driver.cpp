@@ -14,10 +14,10 @@ namespace {
 
 // Either reads the file into the book, or finds that it has frames and returns their sources.
 std::optional<std::vector<std::string>> ReadMainFile(BookState& book, File input, std::string_view path) {
-    const ParsedFile parsed(std::move(input), path);
+    ParsedFile parsed(std::move(input), path);
     if (FrameSourceSeen) return CollectFrameSources(parsed, path);
     WalkDocument(book, parsed, GetDirectoryPrefix(path));
-    book.TextBuffer = parsed.BodyText();
+    book.TextBuffer = std::move(parsed).TakeBodyText();
     return std::nullopt;
 }
 

@@ -24,13 +24,13 @@ void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slo
     const std::string path = files.MultiFileMode ? slot : files.InputDirectory + slot;
     File file = OpenForReading(path);
     if (!file) return;
-    const ParsedFile parsed(std::move(file), path);
+    ParsedFile parsed(std::move(file), path);
 
     const size_t offset = TotalLength(files.TextChunks);
     if (files.MultiFileMode) WalkLinkedDocument(book, parsed, {offset, GetDirectoryPrefix(path)});
     else WalkLinkedDocument(book, parsed, {offset, files.InputDirectory, FileKey(slot)});
 
-    const std::string& chunk = files.TextChunks.emplace_back(parsed.BodyText());
+    const std::string& chunk = files.TextChunks.emplace_back(std::move(parsed).TakeBodyText());
     std::printf("\n TEXT:%s\n", chunk.c_str());
 }
 

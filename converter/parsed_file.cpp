@@ -34,4 +34,10 @@ std::string_view ParsedFile::BodyText() const {
     return text.substr(std::min(Body().textStart, text.size()));
 }
 
+std::string ParsedFile::TakeBodyText() && {
+    const std::string_view text = BodyText();
+    root_.reset();
+    return std::string(text);
+}
+
 }  // namespace html2qim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "htmlreader/lexer/lexer.h"
@@ -26,6 +27,9 @@ public:
 
     // The text from the start of `Body` on.
     std::string_view BodyText() const;
+
+    // Gives up the tree for a copy of `BodyText`, which can so take the tree's place in memory.
+    std::string TakeBodyText() &&;
 
 private:
     std::string_view path_;

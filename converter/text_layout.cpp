@@ -29,7 +29,7 @@ TextStyle StyleOf(const LayoutState& state, RecordKind kind) {
 bool IsWhitespace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 void PassParagraphOn(LayoutState& state) {
-    std::vector<TextRecord>& records = state.book.TextRecords;
+    std::deque<TextRecord>& records = state.book.TextRecords;
     if (state.recordIndex + 1 < records.size()) records[state.recordIndex + 1].newParagraph = true;
 }
 
@@ -62,22 +62,40 @@ void BeginRun(LayoutState& state, const TextStyle& style) {
     }
 }
 
-// Places the current record's bytes from `offset` on and returns the offset of the first that does not fit.
-uint32_t FillLine(LayoutState& state, const TextStyle& style, uint32_t offset) {
-    char* const text = state.book.TextBuffer.data();
-    for (const uint32_t end = CurrentRecord(state).end; offset < end; ++offset) {
-        const uint32_t nextX = state.cursorX + style.advances[static_cast<uint8_t>(text[offset])];
-        if (nextX >= state.page.width || state.placedCount >= style.maxBytesPerLine) break;
-        if (IsWhitespace(text[offset])) {
-            state.breakIndex = offset;
-            state.breakLine = state.lineIndex;
-            state.breakX = state.cursorX;
-            if (text[offset] == '\n') text[offset] = ' ';
-        }
-        state.cursorX = nextX;
-        ++state.placedCount;
+uint32_t AdvanceOf(const TextStyle& style, char byte) { return style.advances[static_cast<uint8_t>(byte)]; }
+
+// Searches backwards from the cursor, which stands behind the bytes just placed.
+void NoteLastBreakPoint(LayoutState& state, const TextStyle& style, uint32_t begin, uint32_t end) {
+    const std::string& text = state.book.TextBuffer;
+    for (uint32_t x = state.cursorX; end-- > begin;) {
+        x -= AdvanceOf(style, text[end]);
+        if (!IsWhitespace(text[end])) continue;
+        state.breakIndex = end;
+        state.breakLine = state.lineIndex;
+        state.breakX = x;
+        return;
     }
-    return offset;
+}
+
+void BlankLineFeeds(std::string& text, uint32_t begin, uint32_t end) {
+    const std::string_view placed(text.data(), end);
+    for (size_t at = placed.find('\n', begin); at != std::string_view::npos; at = placed.find('\n', at)) text[at] = ' ';
+}
+
+// Places the current record's bytes from `begin` on and returns the offset of the first that does not fit.
+uint32_t FillLine(LayoutState& state, const TextStyle& style, uint32_t begin) {
+    const std::string_view text = state.book.TextBuffer;
+    const uint32_t limit =
+        begin + std::min(CurrentRecord(state).end - begin, style.maxBytesPerLine - state.placedCount);
+    uint32_t x = state.cursorX;
+    uint32_t end = begin;
+    while (end < limit && x + AdvanceOf(style, text[end]) < state.page.width) x += AdvanceOf(style, text[end++]);
+
+    state.cursorX = x;
+    state.placedCount += end - begin;
+    NoteLastBreakPoint(state, style, begin, end);
+    BlankLineFeeds(state.book.TextBuffer, begin, end);
+    return end;
 }
 
 uint32_t StartOfNewLine(const LayoutState& state) {
@@ -164,10 +182,11 @@ void EndRun(LayoutState& state, const TextStyle& style) {
 void LayOutText(LayoutState& state) {
     const TextRecord& record = CurrentRecord(state);
     const TextStyle style = StyleOf(state, record.kind);
-    if (record.start < record.end) BeginRun(state, style);
-
-    uint32_t offset = FillLine(state, style, record.start);
-    while (offset < CurrentRecord(state).end) offset = FillLine(state, style, BreakLine(state, style, offset));
+    if (record.start < record.end) {
+        BeginRun(state, style);
+        uint32_t offset = FillLine(state, style, record.start);
+        while (offset < CurrentRecord(state).end) offset = FillLine(state, style, BreakLine(state, style, offset));
+    }
     EndRun(state, style);
 }
 

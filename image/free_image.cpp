@@ -42,15 +42,16 @@ std::optional<std::string> ReadPictureFile(std::string_view path, std::string_vi
 
 Bitmap DecodeBitmap(FREE_IMAGE_FORMAT format, std::string bytes) {
     const MemoryStream stream(
-        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));
-    return Bitmap(stream ? FreeImage_LoadFromMemory(format, stream.get(), 0) : nullptr);
+        FreeImage().FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));
+    return Bitmap(stream ? FreeImage().FreeImage_LoadFromMemory(format, stream.get(), 0) : nullptr);
 }
 
 bool SaveAsBmp(const Bitmap& bitmap, std::string_view path) {
     if (!bitmap) return false;
     File file = OpenForWriting(path);
     FreeImageIO calls = {ReadStream, WriteStream, SeekStream, TellStream};
-    return file && FreeImage_SaveToHandle(FIF_BMP, bitmap.get(), &calls, file.get(), 0) && CloseFile(std::move(file));
+    return file && FreeImage().FreeImage_SaveToHandle(FIF_BMP, bitmap.get(), &calls, file.get(), 0) &&
+           CloseFile(std::move(file));
 }
 
 }  // namespace html2qim

@@ -7,22 +7,22 @@
 #include <string>
 #include <string_view>
 
-#include <FreeImage.h>
+#include "image/free_image_library.h"
 
 namespace html2qim {
 
 // Keeps the library initialised. It must outlive every `Bitmap`.
 class FreeImageSession {
 public:
-    FreeImageSession() { FreeImage_Initialise(FALSE); }
-    ~FreeImageSession() { FreeImage_DeInitialise(); }
+    FreeImageSession() { FreeImage().FreeImage_Initialise(FALSE); }
+    ~FreeImageSession() { FreeImage().FreeImage_DeInitialise(); }
     FreeImageSession(const FreeImageSession&) = delete;
     FreeImageSession& operator=(const FreeImageSession&) = delete;
 };
 
 struct FreeImageReleaser {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
+    void operator()(FIBITMAP* bitmap) const { FreeImage().FreeImage_Unload(bitmap); }
+    void operator()(FIMEMORY* memory) const { FreeImage().FreeImage_CloseMemory(memory); }
 };
 
 using Bitmap = std::unique_ptr<FIBITMAP, FreeImageReleaser>;

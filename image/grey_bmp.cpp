@@ -20,7 +20,7 @@ Bitmap LoadSoundBmp(std::string_view path) {
 bool ReduceBmpTo8Bits(std::string_view path) {
     const FreeImageSession session;
     const Bitmap picture = LoadSoundBmp(path);
-    return !picture || SaveAsBmp(Bitmap(FreeImage_ConvertTo8Bits(picture.get())), path);
+    return !picture || SaveAsBmp(Bitmap(FreeImage().FreeImage_ConvertTo8Bits(picture.get())), path);
 }
 
 }  // namespace html2qim

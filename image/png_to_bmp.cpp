@@ -46,10 +46,10 @@ Bitmap LoadPng(std::string_view path) {
 
 // A BMP file cannot hold 16 bits a channel.
 Bitmap WithByteChannels(Bitmap picture) {
-    switch (FreeImage_GetImageType(picture.get())) {
+    switch (FreeImage().FreeImage_GetImageType(picture.get())) {
         case FIT_BITMAP: return picture;
-        case FIT_UINT16: return Bitmap(FreeImage_ConvertTo8Bits(picture.get()));
-        default: return Bitmap(FreeImage_ConvertTo24Bits(picture.get()));
+        case FIT_UINT16: return Bitmap(FreeImage().FreeImage_ConvertTo8Bits(picture.get()));
+        default: return Bitmap(FreeImage().FreeImage_ConvertTo24Bits(picture.get()));
     }
 }
 

@@ -21,7 +21,7 @@ inline constexpr int kEscape = 27;
 enum class IsoState { SingleByte, AfterEscape, AfterDollar, AfterDollarParen, AfterParen, DoubleByte };
 
 struct SourceStream {
-    static constexpr size_t kBlockSize = 16384;
+    static constexpr size_t kBlockSize = 65536;
 
     IsoState isoState = IsoState::SingleByte;
     bool pushed = false;

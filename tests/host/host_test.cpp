@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <list>
 
 #include <gmock/gmock.h>
@@ -90,6 +91,17 @@ TEST_F(Host, CancelsOnAnInterruptAndLeavesNothing) {
     EXPECT_EQ(host.Finish(), 130);
     EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
+}
+
+TEST_F(Host, NeedsFreeImageOnlyForPictures) {
+    scratch.Write("libfreeimage.so.3", "damaged");
+    setenv("LD_LIBRARY_PATH", scratch.Root().c_str(), 1);
+    HostProcess withText({"a.htm", "b.qim"});
+    HostProcess withPictures({HTML2QIM_SAMPLE, "c.qim"});
+    unsetenv("LD_LIBRARY_PATH");
+    EXPECT_EQ(withText.Finish(), 0);
+    EXPECT_EQ(withPictures.Finish(), 1);
+    EXPECT_THAT(withPictures.Output(), StartsWith("html2qim: pictures need FreeImage"));
 }
 
 TEST_F(Host, GivesTheSameBooksEightAtOnceAsOneAtATime) {
