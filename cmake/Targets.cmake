@@ -3,6 +3,7 @@
 include(GNUInstallDirs)
 
 option(HTML2QIM_BUILD_TESTS "Build the tests" OFF)
+option(HTML2QIM_FUZZ "Also build the libFuzzer targets; needs the tests and clang" OFF)
 option(HTML2QIM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH HTML2QIM_ROOT)
@@ -24,6 +25,10 @@ if(HTML2QIM_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(HTML2QIM_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # One folder's code, as a static library whose headers are included by their path from the root.
