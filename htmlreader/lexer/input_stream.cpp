@@ -16,6 +16,9 @@ constexpr int kLastUtf8Lead = 0xFD;
 constexpr int kUtf8FollowerBits = 6;
 constexpr int kUtf8FollowerMask = 0x3F;
 
+// A tab is delivered space by space, so a larger size would let one byte cost minutes and gigabytes.
+constexpr int kMaxTabSize = 1000;
+
 bool ReadBlock(SourceStream& stream) {
     if (stream.atEnd) return false;
     const size_t count = std::fread(stream.block.data(), 1, stream.block.size(), stream.file);
@@ -79,7 +82,7 @@ int StepOver(SourceStream& stream, int c) {
 }
 
 int ExpandTab(SourceStream& stream) {
-    const int tabSize = std::max(OptTabSize, 1);
+    const int tabSize = std::clamp(OptTabSize, 1, kMaxTabSize);
     stream.pendingTabSpaces = tabSize - (stream.column - 1) % tabSize - 1;
     return StepOver(stream, ' ');
 }

@@ -17,6 +17,7 @@ std::u32string ReadAll(std::string_view bytes, std::string_view configuration) {
 TEST(InputStream, DecodesAndExpandsTabs) {
     EXPECT_EQ(ReadAll("\txy\t\tz\n\t", ""), U"    xy      z\n    ");
     EXPECT_EQ(ReadAll("x\t\ty", "tab-size: 0"), U"x  y");
+    EXPECT_EQ(ReadAll("\t", "tab-size: 333333333").size(), 1000u);
     EXPECT_EQ(ReadAll("\x1B$B0!\x1B(Bx", "char-encoding: iso2022"), U"\x1B$B\xB0\xA1\x1B(Bx");
     EXPECT_EQ(ReadAll("\xC3\xA9\xE2\x82\xAC\x80\xFE\xF0\x9F\x98\x80\xE2\x82", "char-encoding: utf8"),
               U"\xE9\x20AC\x80\xFE\x1F600");
