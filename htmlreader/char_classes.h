@@ -54,4 +54,6 @@ constexpr int UpperChar(int c) { return HasCharClass(c, ChLower) ? c - 'a' + 'A'
 // XML names are case-sensitive, so nothing changes while "input-xml" is set.
 int FoldCharCase(int c, bool toUpper);
 
+constexpr bool IsQuoteMark(int c) { return c == '"' || c == '\''; }
+
 }  // namespace html2qim

@@ -49,7 +49,7 @@ bool ReadFlagValue(std::string_view option, std::string_view yes, std::string_vi
 
 std::string ReadTextValue() {
     SkipConfigSpaces();
-    const bool quoted = ConfigChar == '"' || ConfigChar == '\'';
+    const bool quoted = IsQuoteMark(ConfigChar);
     const int quote = ConfigChar;
     if (quoted) NextConfigChar();
 

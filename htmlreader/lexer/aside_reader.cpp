@@ -28,11 +28,14 @@ int StoreFollowingChar(MarkupLexer& lexer) {
     return c;
 }
 
-// The last `closingLength` bytes stored are not part of the token.
-NodePtr FinishToken(MarkupLexer& lexer, NodeKind kind, size_t closingLength) {
-    RemoveLastChars(lexer, closingLength);
+NodePtr FinishToken(MarkupLexer& lexer, NodeKind kind) {
     lexer.textEnd = lexer.textLength;
     return MakeSpanNode(lexer, kind);
+}
+
+NodePtr FinishBeforeLastChar(MarkupLexer& lexer, NodeKind kind) {
+    RemoveLastChars(lexer, 1);
+    return FinishToken(lexer, kind);
 }
 
 void ReplaceLastButOne(MarkupLexer& lexer, char byte) { lexer.text[lexer.textLength - 2] = byte; }
@@ -72,7 +75,7 @@ NodePtr ReadComment(MarkupLexer& lexer) {
         if (c == '-' && StoreFollowingChar(lexer) == '-' && HyphensEndComment(lexer, badHyphens)) break;
     }
     if (badHyphens || c == kEndOfInput) ReportMarkupWarning(lexer, nullptr, nullptr, Warning::AdjacentHyphens);
-    NodePtr comment = FinishToken(lexer, NodeComment, 0);
+    NodePtr comment = FinishToken(lexer, NodeComment);
     if (c == kEndOfInput) return comment;
 
     c = FoldLineEnd(lexer, ReadChar(lexer));
@@ -87,7 +90,7 @@ NodePtr ReadDoctype(MarkupLexer& lexer) {
         if (IsSpaceChar(c) && lexer.lastWasSpace) RemoveLastChars(lexer, 1);
         lexer.lastWasSpace = IsSpaceChar(c);
     }
-    NodePtr doctype = FinishToken(lexer, NodeDoctype, 1);
+    NodePtr doctype = FinishBeforeLastChar(lexer, NodeDoctype);
     lexer.givenVersion = DoctypeVersion(lexer, *doctype);
     return doctype;
 }
@@ -99,7 +102,7 @@ NodePtr ReadProcInstr(MarkupLexer& lexer) {
             return ReadServerCode(lexer, '?', NodePhp);
         }
         const bool ends = OptAssumeXmlProcins ? c == '?' && QuestionMarkEndsProcInstr(lexer) : c == '>';
-        if (ends) return FinishToken(lexer, NodeProcInstr, 1);
+        if (ends) return FinishBeforeLastChar(lexer, NodeProcInstr);
     }
     return nullptr;
 }
@@ -107,7 +110,7 @@ NodePtr ReadProcInstr(MarkupLexer& lexer) {
 NodePtr ReadSection(MarkupLexer& lexer) {
     for (int c = ReadChar(lexer); c != kEndOfInput; c = ReadChar(lexer)) {
         if (FoldLineEnd(lexer, c) != ']') continue;
-        if (SkipChar(lexer, '>')) return FinishToken(lexer, NodeSection, 0);
+        if (SkipChar(lexer, '>')) return FinishToken(lexer, NodeSection);
         AppendByte(lexer, ']');
     }
     return nullptr;
@@ -115,7 +118,7 @@ NodePtr ReadSection(MarkupLexer& lexer) {
 
 NodePtr ReadServerCode(MarkupLexer& lexer, char endMark, NodeKind kind) {
     for (int c = StoreNextChar(lexer); c != kEndOfInput; c = StoreNextChar(lexer)) {
-        if (c == endMark && SkipChar(lexer, '>')) return FinishToken(lexer, kind, 1);
+        if (c == endMark && SkipChar(lexer, '>')) return FinishBeforeLastChar(lexer, kind);
     }
     return nullptr;
 }

@@ -20,7 +20,8 @@ NodePtr ReadServerBlock(MarkupLexer& lexer, char endMark, NodeKind kind) {
         if (c == endMark && SkipChar(lexer, '>')) break;
         AppendChar(lexer, c);
     }
-    lexer.keptLength = lexer.textEnd = lexer.textLength;
+    lexer.textEnd = lexer.textLength;
+    SetTextAside(lexer);
     NodePtr block = TokenText(lexer).empty() ? nullptr : MakeSpanNode(lexer, kind);
     // The tag's span is removed from the text at its end, so it starts anew behind the block.
     StartSpan(lexer);
@@ -75,7 +76,7 @@ void ReadAttrList(MarkupLexer& lexer, DocNode& tag) {
 
 std::optional<AttrValue> ReadAttrName(MarkupLexer& lexer, const DocNode& tag, bool& empty) {
     int c = ReadPastSpaces(lexer);
-    for (; c == '"' || c == '\''; c = ReadPastSpaces(lexer)) {
+    for (; IsQuoteMark(c); c = ReadPastSpaces(lexer)) {
         ReportAttrProblem(lexer, tag, {}, AttrProblem::UnexpectedQuote);
     }
     if (c == '>') return std::nullopt;

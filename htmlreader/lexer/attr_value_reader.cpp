@@ -12,8 +12,6 @@ namespace {
 // A quoted value with more line ends and angle brackets than this has probably lost its closing quote mark.
 constexpr size_t kMaxMarkupChars = 10;
 
-bool IsQuoteMark(int c) { return c == '"' || c == '\''; }
-
 int ReadValueChar(MarkupLexer& lexer, const DocNode& tag) {
     const int c = ReadChar(lexer);
     if (c == kEndOfInput) {

@@ -95,7 +95,8 @@ void RewriteCopyrightPair(MarkupLexer& lexer) {
     if (!text.ends_with(kCopyrightPair.back()) || text.size() < kRewritten) return;
 
     // In content the space may end the token before. Markup leaves that text alone, as its half of the pair can go.
-    const size_t neededInToken = lexer.state <= LexAfterLt ? kCopyrightPair.size() : kRewritten;
+    const bool inContent = lexer.state == LexContent || lexer.state == LexAfterLt;
+    const size_t neededInToken = inContent ? kCopyrightPair.size() : kRewritten;
     if (text[text.size() - kRewritten] != ' ' || TokenText(lexer).size() < neededInToken) return;
     RemoveLastChars(lexer, kRewritten);
     AppendBytes(lexer, kCopyrightPair);

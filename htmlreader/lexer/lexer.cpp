@@ -56,6 +56,7 @@ void ReplaceLastChar(MarkupLexer& lexer, char byte) {
 void TruncateText(MarkupLexer& lexer, size_t length) {
     if (length >= lexer.textLength) return;
     lexer.textLength = length;
+    lexer.hiddenTextEnd = std::min(lexer.hiddenTextEnd, length);
     lexer.text[length] = '\0';
 }
 

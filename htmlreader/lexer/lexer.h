@@ -100,7 +100,7 @@ struct MarkupLexer {
     size_t textStart = 0;  // the current token's span
     size_t textEnd = 0;
     size_t keptLength = 0;     // the end of the last text whose node lies outside the open element
-    size_t hiddenTextEnd = 0;  // the end of the last script or title
+    size_t hiddenTextEnd = 0;  // the end of the last text that a book must not show
 
     std::vector<InlineEntry> inlineStack;
     size_t inlineBase = 0;            // entries below it are not re-opened
@@ -164,6 +164,15 @@ void ReplaceLastChar(MarkupLexer& lexer, char byte);
 // Shortens the text, unless it is that short already.
 void TruncateText(MarkupLexer& lexer, size_t length);
 void RemoveLastChars(MarkupLexer& lexer, size_t count);
+
+// The text just read is code, a comment or a title: no anchor's span may grow over it.
+inline void HideTextSoFar(MarkupLexer& lexer) { lexer.hiddenTextEnd = lexer.textLength; }
+
+// The text just read belongs to a node outside the open element, so trimming that element must not cut it either.
+inline void SetTextAside(MarkupLexer& lexer) {
+    HideTextSoFar(lexer);
+    lexer.keptLength = lexer.textLength;
+}
 
 // Makes the current token's span empty, at the text's end.
 inline void StartSpan(MarkupLexer& lexer) { lexer.textStart = lexer.textEnd = lexer.textLength; }

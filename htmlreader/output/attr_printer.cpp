@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "htmlreader/char_classes.h"
 #include "htmlreader/output/aside_printer.h"
 #include "htmlreader/output/output_line.h"
 #include "htmlreader/output/text_printer.h"
@@ -36,8 +37,6 @@ void PrintEqualsSign(OutputSink& sink, size_t indent) {
     WrapIfFull(sink, indent);
     BreakOrSetWrapPoint(sink, indent);
 }
-
-bool IsQuoteMark(int c) { return c == '"' || c == '\''; }
 
 void PrintQuoteMark(int c, char enclosingQuote) {
     if (c == enclosingQuote || OptQuoteMarks) PutLineString(c == '"' ? kEscapedQuote : kEscapedApostrophe);

@@ -85,8 +85,9 @@ std::optional<std::string> FontSizeValue(std::string_view size) {
         return value.empty() ? std::nullopt : std::optional<std::string>(value);
     }
     const bool down = size.starts_with('-');
-    if (const std::optional<size_t> steps = SizeDigitAt(size, 1))
+    if (const std::optional<size_t> steps = SizeDigitAt(size, 1)) {
         return RelativeSize(down ? kStepDown : kStepUp, *steps);
+    }
     return down ? "smaller" : "larger";
 }
 

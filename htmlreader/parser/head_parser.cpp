@@ -87,8 +87,10 @@ void ParseTitleText(MarkupLexer& lexer, DocNode& title, ContentMode /*mode*/) {
 }
 
 void ParseScriptContent(MarkupLexer& lexer, DocNode& element, ContentMode /*mode*/) {
-    if (NodePtr text = ReadRawContent(lexer, element))
-        lexer.hiddenTextEnd = AppendChild(element, std::move(text)).textEnd;
+    NodePtr text = ReadRawContent(lexer, element);
+    if (!text) return;
+    HideTextSoFar(lexer);
+    AppendChild(element, std::move(text));
 }
 
 void DetectDoubleByteCharset(std::string_view content) {

@@ -77,8 +77,7 @@ bool RepeatsEmphasis(const Inline& open, const DocNode& tag) {
     return !mayNest && IsInlineOnStack(open.lexer, tag);
 }
 
-// An anchor's text stays one span, over the text of its child elements too, but not over a script or a title, which
-// would then be shown.
+// An anchor's text stays one span, over the text of its child elements too, but not over hidden text.
 bool ExtendsAnchorText(const Inline& open, const DocNode& text) {
     const DocNode* first = open.element->firstChild;
     return IsAnchorLike(*open.element) && first && first->kind == NodeText && text.textEnd > first->textEnd &&

@@ -84,18 +84,18 @@ void MoveToHeadSection(MarkupLexer& lexer, DocNode& element, NodePtr token) {
 
     const size_t lengthBefore = lexer.textLength;
     ParseChild(lexer, *head, std::move(token), ModeSkipSpace);
-    if (lexer.textLength > lengthBefore) lexer.hiddenTextEnd = lexer.keptLength = lexer.textLength;
+    if (lexer.textLength > lengthBefore) SetTextAside(lexer);
 }
 
 void MoveDoctypeBeforeHtml(MarkupLexer& lexer, DocNode& element, NodePtr doctype) {
     Warn(lexer, element, *doctype, Warning::DoctypeAfterElements);
-    lexer.keptLength = doctype->textEnd;
+    SetTextAside(lexer);
     if (DocNode* html = FindEnclosing(element, TagHtml)) InsertBefore(*html, std::move(doctype));
 }
 
 NodePtr NextContentToken(MarkupLexer& lexer, ContentMode mode) {
     NodePtr token = NextToken(lexer, mode);
-    while (token && IsAsideNode(*token)) token = NextToken(lexer, mode);
+    for (; token && IsAsideNode(*token); token = NextToken(lexer, mode)) HideTextSoFar(lexer);
     return token;
 }
 

@@ -46,6 +46,7 @@ TEST_F(Roads, OneFileBecomesParagraphsAndHeadings) {
               "C"},
              {"<a name=n>a<script>x = 1</script>b<title>t</title>c", "a|b|c"},
              {"<a name=n>a<style>p {}</style>b", "a|b"},
+             {"<a href=x>a<object><!--c--></object>b<input <%code%>>c</a>", "a|b|c"},
              {"<body></body>", " "},
          }) {
         EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;

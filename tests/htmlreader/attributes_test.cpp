@@ -65,8 +65,9 @@ TEST(AttrChecks, NarrowThePossibleVersions) {
         {"<table><caption align=left>", 0x18},
         {"<layer>", 0x40},
     };
-    for (const auto& [markup, versions] : cases)
+    for (const auto& [markup, versions] : cases) {
         EXPECT_EQ(TestDocument(markup).Lexer().versionMask, versions) << markup;
+    }
 }
 
 std::string Reopened(MarkupLexer& lexer) {

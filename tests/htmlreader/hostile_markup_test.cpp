@@ -66,8 +66,9 @@ private:
 // A script holds no elements, and doesn't count.
 int DepthOf(const DocNode& node) {
     int deepest = 0;
-    for (const DocNode* child = node.firstChild; child; child = child->next)
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
         deepest = std::max(deepest, DepthOf(*child));
+    }
     return deepest + (IsElementNode(node) && node.name != "script");
 }
 
