@@ -86,8 +86,9 @@ bool WritePhoto(const char* name) {
         for (int x = 0; x < kPhotoWidth; ++x) {
             const double light =
                 120 + 60 * std::sin(x / 310.0 + 2 * std::sin(y / 420.0)) + static_cast<double>(random() % 16);
-            for (const double tint : {std::sin(y / 500.0), 0.0, std::cos(x / 700.0)})
+            for (const double tint : {std::sin(y / 500.0), 0.0, std::cos(x / 700.0)}) {
                 *byte++ = static_cast<BYTE>(light + 40 * tint);
+            }
         }
     }
     return photo && FreeImage_Save(FIF_JPEG, photo.get(), name, 90);

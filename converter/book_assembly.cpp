@@ -80,8 +80,9 @@ void AppendLargeLayout(Assembly& assembly) {
 }  // namespace
 
 void OpenOutputFile(Conversion& conversion) {
-    if (!conversion.OutputFile.emplace(conversion.request.outputPath).Stream())
+    if (!conversion.OutputFile.emplace(conversion.request.outputPath).Stream()) {
         FailToWrite(conversion.request.outputPath);
+    }
 }
 
 DriverResult AssembleBook(Conversion& conversion, BookSource source) {

@@ -35,8 +35,9 @@ constexpr std::array kDrivers = {
 
 const Driver* FindDriver(std::string_view extension) {
     for (const Driver& driver : kDrivers) {
-        if (StringsEqual(extension, driver.extension) || StringsEqual(extension, driver.capitalExtension))
+        if (StringsEqual(extension, driver.extension) || StringsEqual(extension, driver.capitalExtension)) {
             return &driver;
+        }
     }
     return nullptr;
 }
@@ -95,7 +96,7 @@ int32_t html2qim_main(const char* inputPath, const char* outputPath, uint16_t de
     } catch (const std::bad_alloc&) {
         PrintNotice(kOutOfMemory);
     } catch (...) {
-        PrintNotice("the front end has thrown an exception into the conversion");
+        PrintNotice("an unknown exception has ended the conversion");
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "converter/picture_placement.h"
 
+#include "converter/progress.h"
+
 namespace html2qim {
 namespace {
 
@@ -7,8 +9,10 @@ const ImageBitmap* TakeNextBitmap(LayoutState& state, PictureWorkspace& workspac
     BookState& book = state.book;
     const size_t index = state.pictureIndex++;
     if (index >= book.ImageEntries.size()) return nullptr;
-    if (index == book.ImageBitmaps.size())
-        book.ImageBitmaps.push_back(FetchPicture(book.ImageEntries[index], workspace));
+    if (index == book.ImageBitmaps.size()) {
+        // A cancelled run goes on to its next emptying of the queue, but need not spend minutes on the way.
+        book.ImageBitmaps.push_back(IsCancelled() ? std::nullopt : FetchPicture(book.ImageEntries[index], workspace));
+    }
     const std::optional<ImageBitmap>& bitmap = book.ImageBitmaps[index];
     return bitmap ? &*bitmap : nullptr;
 }

@@ -20,8 +20,9 @@ struct TextStyle {
 };
 
 TextStyle StyleOf(const LayoutState& state, RecordKind kind) {
-    if (kind == RecordKind::Body)
+    if (kind == RecordKind::Body) {
         return {ResourceId::BodyStyle, state.bodyAdvances, state.font.bodyLineHeight, UINT32_MAX};
+    }
     const uint32_t cells = (state.page.width - 1) / state.font.headCharWidth;
     return {ResourceId::HeadingStyle, state.headingAdvances, state.font.headLineHeight, cells};
 }

@@ -38,8 +38,9 @@ void Fill(std::span<uint8_t> rgba, size_t first, PixelAt pixelAt) {
 template <size_t bits>
 void UnpackIndexes(std::span<const uint8_t> row, const BmpPalette& palette, size_t x0, std::span<uint8_t> rgba) {
     std::array<Rgba, BmpPaletteSize(bits)> colours;
-    for (size_t i = 0; i < colours.size(); ++i)
+    for (size_t i = 0; i < colours.size(); ++i) {
         colours[i] = {palette[i].red, palette[i].green, palette[i].blue, kOpaque};
+    }
     constexpr size_t kPerByte = CHAR_BIT / bits;
     Fill(rgba, 0, [&](size_t i) {
         const size_t pixelsAfter = kPerByte - 1 - (x0 + i) % kPerByte;

@@ -165,8 +165,9 @@ void zoom_continuous(const Pic& source, const Window& from, const Pic& target, c
         TraceArea("src", source, clippedFrom);
         TraceArea("dst", target, clippedTo);
     }
-    if (!HasNoPixels(clippedFrom) && !HasNoPixels(clippedTo))
+    if (!HasNoPixels(clippedFrom) && !HasNoPixels(clippedTo)) {
         RunPass({source, clippedFrom, target, clippedTo, map}, x, y);
+    }
 }
 
 ZoomAxis zoom_coerce_point(const char* axisName, bool allowed, const ZoomAxis& axis, double s, double u) {

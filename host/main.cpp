@@ -33,10 +33,16 @@ void HandleSignals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void HandlePostedMessages() {
+    for (WindowMessage message; PeekMessageA(&message, PEEK_REMOVE);) DispatchMessageA(&message);
+}
+
 intptr_t OnMessage(const WindowMessage* message, void* context) {
     FrontEnd& frontEnd = *static_cast<FrontEnd*>(context);
-    if (message->number == PROGRESS_MSG) frontEnd.console.ShowProgress(static_cast<unsigned>(message->first));
-    if (message->number == kCancelMessage) {
+    if (message->number == PROGRESS_MSG) {
+        frontEnd.console.ShowProgress(static_cast<unsigned>(message->first));
+        HandlePostedMessages();  // The library does not look at the queue while it converts pictures.
+    } else if (message->number == kCancelMessage) {
         frontEnd.cancelled = true;
         HtmlConvertCancel();
     }
@@ -63,10 +69,6 @@ int OnMessageBox(WindowHandle /*owner*/, const char* text, const char* /*caption
     }
     frontEnd.console.PrintLine(text);
     return BOX_ANSWER_OK;
-}
-
-void HandlePostedMessages() {
-    for (WindowMessage message; PeekMessageA(&message, PEEK_REMOVE);) DispatchMessageA(&message);
 }
 
 bool OutputIsInput(const CommandLine& commandLine) {

@@ -23,7 +23,7 @@ int OpenDescriptor(const std::string& nativePath, int flags) {
 
 bool IsRegular(const struct stat& status) {
     if (S_ISREG(status.st_mode)) return true;
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    errno = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
     return false;
 }
 

@@ -127,6 +127,17 @@ TEST_F(Pictures, AfterTheTwoHundredthAreLeftOutWithOneWarning) {
     EXPECT_THAT(notices, ElementsAre("warning: a book holds 200 pictures; the last 3 are left out"));
 }
 
+TEST_F(Pictures, AreNoLongerFetchedOnceTheRunIsCancelled) {
+    scratch.Write("a.gif", "not what its name says");
+    scratch.Write("page.htm", "text<img src=a.gif>");
+    EXPECT_EQ(Convert("page.htm"), 1);
+    EXPECT_THAT(errors, HasSubstr("not a GIF file"));
+
+    onProgress = [](uintptr_t) { HtmlConvertCancel(); };
+    EXPECT_EQ(Convert("page.htm"), 0);
+    EXPECT_THAT(errors, testing::Not(HasSubstr("not a GIF file")));
+}
+
 TEST_F(Pictures, PassThroughAPrivateDirectoryThatDoesNotStay) {
     const std::string own = MakeBmp(Corner(300, 200));
     for (const char* name : {"temp.bmp", "zoom.bmp", "dorvi.bmp"}) scratch.Write(name, own);

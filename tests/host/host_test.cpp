@@ -120,8 +120,9 @@ TEST_F(Host, GivesTheSameBooksEightAtOnceAsOneAtATime) {
     std::list<HostProcess> hosts;
     for (int n = 0; n < 8; ++n) hosts.emplace_back(arguments(n));
     for (HostProcess& host : hosts) EXPECT_EQ(host.Finish(), 0);
-    for (int n = 0; n < 8; ++n)
+    for (int n = 0; n < 8; ++n) {
         EXPECT_EQ(WithoutIdentifier(ReadFile(arguments(n).back())), alone[static_cast<size_t>(n)]);
+    }
 }
 
 }  // namespace
