@@ -15,7 +15,14 @@ namespace {
 struct Preformatted {
     MarkupLexer& lexer;
     DocNode* element = nullptr;  // changes when a block splits the element
+    const TagDef* ownTag = nullptr;
+    const TagDef* formerTag = nullptr;  // a listing, xmp or plaintext that became a pre
 };
+
+// The end tag of the element as it was written also closes the pre that took its place after a split.
+bool EndsPreformatted(const Preformatted& pre, const DocNode& token) {
+    return EndsElement(token, *pre.element) || IsEndTag(token, pre.ownTag) || IsEndTag(token, pre.formerTag);
+}
 
 Next TakeText(Preformatted& pre, NodePtr text) {
     if (!pre.element->firstChild) {
@@ -50,6 +57,8 @@ Next SplitAtBlock(Preformatted& pre, NodePtr tag) {
     ReportMissingEndTagBefore(lexer, *pre.element, *tag);
     if (NeedsContainer(*tag)) tag = HandDownToContainer(lexer, *pre.element, std::move(tag));
     if (!tag) return Next::Continue;
+    // The list or table that replaces an item may itself be preformatted, and split at the item again.
+    if (!HasRoomFor(lexer, *tag)) return Discard(lexer, *pre.element, std::move(tag));
 
     DocNode& block = InsertAfter(*pre.element, std::move(tag));
     pre.element = &InsertAfter(block, MakeImpliedElement(lexer, "pre"));
@@ -80,7 +89,7 @@ Next TakeToken(Preformatted& pre, NodePtr token) {
         ReportMissingEndTag(pre.lexer, *pre.element);
         return Next::Leave;
     }
-    if (EndsElement(*token, *pre.element)) {
+    if (EndsPreformatted(pre, *token)) {
         CloseAndTrim(pre.lexer, *pre.element);
         return Next::Leave;
     }
@@ -93,7 +102,7 @@ void ParsePreformatted(MarkupLexer& lexer, DocNode& element, ContentMode /*mode*
     if (HasModel(element, ModelEmpty)) return;
     if (HasModel(element, ModelObsolete)) ConvertElementTag(lexer, element, TagPre);
     ScheduleInlineReopen(lexer);
-    Preformatted pre{lexer, &element};
+    Preformatted pre{lexer, &element, element.tagDef, element.formerTag};
     while (TakeToken(pre, NextContentToken(lexer, ModePre)) == Next::Continue) {
     }
     PruneIfEmpty(lexer, *pre.element);

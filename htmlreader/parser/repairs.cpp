@@ -18,15 +18,21 @@ bool PassesSpacesOutside(const DocNode& element) {
 
 bool IsText(const DocNode* node) { return node && node->kind == NodeText; }
 
+void InsertSpaceBefore(DocNode& element, size_t spaceAt) {
+    DocNode& space = InsertBefore(element, CreateNode());
+    space.textStart = spaceAt;
+    space.textEnd = spaceAt + 1;
+}
+
+// The space joins the text before, unless a node outside the element keeps the bytes behind that text: a title moved
+// to the head, say. Other bytes there, a comment's, belong to no node.
 void MoveSpaceBefore(MarkupLexer& lexer, DocNode& element, size_t spaceAt) {
     DocNode& before = *element.prev;
-    if (before.kind != NodeText) {
-        DocNode& space = InsertBefore(element, CreateNode());
-        space.textStart = spaceAt;
-        space.textEnd = spaceAt + 1;
-    } else if (!TextOf(lexer).substr(0, before.textEnd).ends_with(' ')) {
-        lexer.text[before.textEnd++] = ' ';
-    }
+    const bool afterText = before.kind == NodeText;
+    const bool endsInSpace = afterText && TextOf(lexer).substr(0, before.textEnd).ends_with(' ');
+    const bool joinsText = afterText && before.textEnd >= lexer.keptLength;
+    if (!endsInSpace && joinsText) lexer.text[before.textEnd++] = ' ';
+    else if (!endsInSpace) InsertSpaceBefore(element, spaceAt);
     ++element.textStart;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -56,6 +57,21 @@ public:
         return markup;
     }
 
+    // Each option that declares tags names a few of the table's own, and each repair is on or off.
+    std::string NextConfiguration() {
+        std::string lines;
+        for (const char* option : {"new-inline-tags", "new-blocklevel-tags", "new-empty-tags", "new-pre-tags"}) {
+            if (random_() % 2) continue;
+            lines += option + ": "s + Pick(tags_);
+            for (size_t more = random_() % 3; more > 0; --more) lines += " " + Pick(tags_);
+            lines += "\n";
+        }
+        for (const char* option : {"clean", "enclose-text", "enclose-block-text", "input-xml"}) {
+            lines += option + (random_() % 3 ? ": no\n"s : ": yes\n"s);
+        }
+        return lines;
+    }
+
 private:
     std::mt19937 random_{1};
     Words tags_;
@@ -85,6 +101,29 @@ size_t CountInBody(const TestDocument& document, char wanted) {
     return count;
 }
 
+bool Overlap(const DocNode& one, const DocNode& other) {
+    return one.textStart < other.textEnd && other.textStart < one.textEnd;
+}
+
+bool IsInside(const DocNode& node, const DocNode& element) {
+    for (const DocNode* up = node.parent; up; up = up->parent) {
+        if (up == &element) return true;
+    }
+    return false;
+}
+
+// No text outside the body shares a byte with the body's: a repair of one would change the other.
+bool KeepsTextsApart(const DocNode& root, const DocNode& body) {
+    std::vector<const DocNode*> inside;
+    std::vector<const DocNode*> outside;
+    for (const DocNode* node = &root; node; node = NextInTree(*node, root)) {
+        if (node->kind == NodeText) (IsInside(*node, body) ? inside : outside).push_back(node);
+    }
+    return std::ranges::none_of(outside, [&](const DocNode* other) {
+        return std::ranges::any_of(inside, [&](const DocNode* node) { return Overlap(*node, *other); });
+    });
+}
+
 // What the converter relies on.
 bool IsSound(const TestDocument& document) {
     const std::string_view text = TextOf(document.Lexer());
@@ -96,10 +135,16 @@ bool IsSound(const TestDocument& document) {
             return false;
         }
     }
-    return true;
+    return !body || KeepsTextsApart(document.Root(), *body);
 }
 
-constexpr int kRandomDocuments = 2000;
+// A longer run is asked for with this variable.
+int RandomDocuments() {
+    const char* count = std::getenv("HTML2QIM_RANDOM_DOCUMENTS");
+    return count ? std::atoi(count) : 2000;
+}
+
+const int kRandomDocuments = RandomDocuments();
 
 TEST(HostileMarkup, AnyMixtureGivesASoundTree) {
     RandomMarkup random(
@@ -116,7 +161,7 @@ TEST(HostileMarkup, AnyMixtureGivesASoundTree) {
     };
     for (int i = 0; i < kRandomDocuments; ++i) {
         const std::string markup = random.Next();
-        const std::string& configuration = random.Pick(configurations);
+        const std::string configuration = i % 2 ? random.Pick(configurations) : random.NextConfiguration();
         ASSERT_TRUE(IsSound(TestDocument(markup, configuration))) << markup << "\n" << configuration;
     }
 }
@@ -147,6 +192,20 @@ TEST(HostileMarkup, NestingStopsAtTheLimitAndKeepsItsText) {
         EXPECT_LE(DepthOf(document.Root()), kMaxOpenElements + kMaxImpliedBeyondLimit) << unit;
         EXPECT_EQ(CountInBody(document, 'X'), std::ranges::count(markup, 'X')) << unit;
         EXPECT_EQ(CountInBody(document, 'Y'), 0u) << unit;
+    }
+}
+
+// An element that a configuration declares preformatted splits at a block, and at an item that needs one.
+TEST(HostileMarkup, NoConfigurationOpensElementsBeyondTheLimit) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"new-pre-tags: table", "<col>X"},
+        {"new-pre-tags: ul\nnew-empty-tags: li", "<ul><li>X"},
+        {"new-empty-tags: td\nnew-pre-tags: table", "<td>X"},
+    };
+    for (const auto& [configuration, markup] : cases) {
+        const TestDocument document(markup, configuration);
+        EXPECT_LE(DepthOf(document.Root()), kMaxOpenElements + kMaxImpliedBeyondLimit) << configuration;
+        EXPECT_TRUE(IsSound(document)) << configuration;
     }
 }
 

@@ -164,6 +164,16 @@ TEST(Trimming, MovesEdgeSpacesOutOfInlineElements) {
     });
 }
 
+TEST(Trimming, MovesASpaceWithoutTouchingTheTextOfAnotherNode) {
+    ExpectDocuments({
+        {"<p>a<title>t</title><tt> b</tt></p>", "html(head(title title('t')) body(p('a' ' ' tt('b'))))",
+         {kNoTitle, "<title> isn't allowed in <p> elements"}},
+        {"<p>a <title>t</title><tt> b</tt></p>", "html(head(title title('t')) body(p('a ' tt('b'))))",
+         {kNoTitle, "<title> isn't allowed in <p> elements"}},
+        {"<p>a<!--c--><tt> b</tt></p>", "html(head(title) body(p('a ' tt('b'))))", {kNoTitle}},
+    });
+}
+
 TEST(ListParsers, ImplyWhatIsMissing) {
     ExpectBodies({
         {"<ul>a</ul>", "ul(li[style=list-style: none]('a'))", {"missing <li>"}},
@@ -191,6 +201,9 @@ TEST(PreformattedParser, KeepsWhiteSpaceAndFormatting) {
         {"<xmp>a<td>b</table>c</pre>", "pre('a') pre('c')", {replacing, "missing </pre> before <td>"}},
         {"<xmp><font><a href=1>a</a></font></xmp>", "pre(a[href=1](font('a')))", {replacing}},
         {"<foo> a  b</foo>", "foo('a  b')", {}, "new-pre-tags: foo"},
+        {"<listing>a<hr>b</listing><p>c    d</p><p>e</p>", "pre('a') hr pre('b') p('c d') p('e')",
+         {"replacing obsolete element <listing> by <pre>", "missing </pre> before <hr>"}},
+        {"<foo>a<hr>b</foo>c", "foo('a') hr pre('b') 'c'", {"missing </foo> before <hr>"}, "new-pre-tags: foo"},
     });
 }
 
