@@ -33,6 +33,9 @@ FreeImageLibrary Load() {
     Bind(handle, "FreeImage_GetImageType", library.FreeImage_GetImageType);
     Bind(handle, "FreeImage_ConvertTo8Bits", library.FreeImage_ConvertTo8Bits);
     Bind(handle, "FreeImage_ConvertTo24Bits", library.FreeImage_ConvertTo24Bits);
+    Bind(handle, "FreeImage_ConvertTo32Bits", library.FreeImage_ConvertTo32Bits);
+    Bind(handle, "FreeImage_IsTransparent", library.FreeImage_IsTransparent);
+    Bind(handle, "FreeImage_Composite", library.FreeImage_Composite);
     Bind(handle, "FreeImage_Unload", library.FreeImage_Unload);
     return library;
 }

@@ -16,6 +16,9 @@ struct FreeImageLibrary {
     decltype(&::FreeImage_GetImageType) FreeImage_GetImageType;
     decltype(&::FreeImage_ConvertTo8Bits) FreeImage_ConvertTo8Bits;
     decltype(&::FreeImage_ConvertTo24Bits) FreeImage_ConvertTo24Bits;
+    decltype(&::FreeImage_ConvertTo32Bits) FreeImage_ConvertTo32Bits;
+    decltype(&::FreeImage_IsTransparent) FreeImage_IsTransparent;
+    decltype(&::FreeImage_Composite) FreeImage_Composite;
     decltype(&::FreeImage_Unload) FreeImage_Unload;
 };
 

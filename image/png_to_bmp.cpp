@@ -15,6 +15,8 @@ enum ChunkField : size_t { kLength, kType, kHeaderWidth, kHeaderHeight };
 constexpr size_t kFieldSize = 4;
 constexpr size_t kChunkFrameSize = 3 * kFieldSize;
 
+constexpr RGBQUAD kPageColour = {.rgbBlue = 0xFF, .rgbGreen = 0xFF, .rgbRed = 0xFF, .rgbReserved = 0};
+
 // Cut short, or empty, where the bytes end.
 std::string_view FieldOf(std::string_view chunk, ChunkField field) {
     return chunk.substr(std::min(field * kFieldSize, chunk.size()), kFieldSize);
@@ -44,6 +46,15 @@ Bitmap LoadPng(std::string_view path) {
     return IsAcceptedHeader(chunks) ? DecodeBitmap(FIF_PNG, WithoutPackedText(chunks)) : nullptr;
 }
 
+// A transparent ground keeps whatever colour its pixels hold, often black; it is laid on the white of the page. The
+// composite takes its alpha from 32 bits a pixel only, and gives 24. None when FreeImage runs out of memory.
+Bitmap OnPage(Bitmap picture) {
+    if (!FreeImage().FreeImage_IsTransparent(picture.get())) return picture;
+    const Bitmap withAlpha(FreeImage().FreeImage_ConvertTo32Bits(picture.get()));
+    RGBQUAD page = kPageColour;
+    return Bitmap(withAlpha ? FreeImage().FreeImage_Composite(withAlpha.get(), FALSE, &page, nullptr) : nullptr);
+}
+
 // A BMP file cannot hold 16 bits a channel.
 Bitmap WithByteChannels(Bitmap picture) {
     switch (FreeImage().FreeImage_GetImageType(picture.get())) {
@@ -58,6 +69,7 @@ Bitmap WithByteChannels(Bitmap picture) {
 bool png_to_bmp_file(std::string_view source, std::string_view target) {
     const FreeImageSession session;
     Bitmap picture = LoadPng(source);
+    if (picture) picture = OnPage(std::move(picture));
     return picture && SaveAsBmp(WithByteChannels(std::move(picture)), target);
 }
 

@@ -4,8 +4,9 @@
 
 namespace html2qim {
 
-// The BMP has the depth in which FreeImage holds the picture, but at most 8 bits a channel. True when the target is
-// complete; a picture of a size that is not accepted is refused before it is decoded.
+// A transparent picture is laid on white and has 24 bits a pixel; any other has the depth in which FreeImage holds it,
+// but at most 8 bits a channel. True when the target is complete; a picture of a size that is not accepted is refused
+// before it is decoded.
 [[nodiscard]] bool png_to_bmp_file(std::string_view source, std::string_view target);
 
 }  // namespace html2qim

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "image/dither.h"
@@ -40,7 +42,7 @@ BYTE* BytesOf(std::string& text) { return reinterpret_cast<BYTE*>(text.data()); 
 DWORD SizeOf(const std::string& text) { return static_cast<DWORD>(text.size()); }
 
 std::string Deflated(std::string text) {
-    std::string packed = text;
+    std::string packed(text.size() + text.size() / 100 + 32, '\0');  // Data that do not compress grow a little.
     packed.resize(FreeImage_ZLibCompress(BytesOf(packed), SizeOf(packed), BytesOf(text), SizeOf(text)));
     return packed;
 }
@@ -48,6 +50,25 @@ std::string Deflated(std::string text) {
 std::string Chunk(const std::string& type, const std::string& data) {
     std::string body = type + data;
     return HighFirst(data.size(), 4) + body + HighFirst(FreeImage_ZLibCRC32(0, BytesOf(body), SizeOf(body)), 4);
+}
+
+// Colour types of a PNG.
+constexpr char kGreyPng = 0;
+constexpr char kPalettePng = 3;
+constexpr char kAlphaPng = 6;
+
+// For what the encoder in the tests does not write. Each pixel is the bytes that `pixel` gives, and `chunks` stand
+// between the header and the pixels.
+std::string HandMadePng(int width, int height, char depth, char type, const std::string& chunks,
+                        const std::function<std::string(int x, int y)>& pixel) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';  // The filter type: none.
+        for (int x = 0; x < width; ++x) rows += pixel(x, y);
+    }
+    const std::string header =
+        HighFirst(static_cast<size_t>(width), 4) + HighFirst(static_cast<size_t>(height), 4) + depth + type + "\0\0\0"s;
+    return "\x89PNG\r\n\x1A\n"s + Chunk("IHDR", header) + chunks + Chunk("IDAT", Deflated(rows)) + Chunk("IEND", "");
 }
 
 std::string WithFrameSize(std::string jpeg, size_t width, size_t height) {
@@ -72,6 +93,37 @@ TEST_F(Conversions, PngKeepsItsColoursAtEveryDepth) {
         const std::string bmp = Convert(png_to_bmp_file, MakePng(picture)).value();
         EXPECT_EQ(bmp[kBitCountOffset], bmpBits);
         EXPECT_EQ(DecodeBmp(bmp), ColoursOf(picture)) << picture.bits;
+    }
+}
+
+TEST_F(Conversions, PngTransparencyIsLaidOnWhite) {
+    const auto inSquare = [](int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30; };
+    const auto byIndex = [](int x, int) { return std::string(1, static_cast<char>(x)); };
+    const struct {
+        const char* what;
+        std::string png;
+        PixelRows colours;
+    } cases[] = {
+        {"alpha channel",
+         HandMadePng(40, 40, 8, kAlphaPng, "",
+                     [&](int x, int y) { return inSquare(x, y) ? "\xFF\0\0\xFF"s : "\0\0\0\0"s; }),
+         ColoursOf({40, 40, [&](int x, int y) { return inSquare(x, y) ? 0xFF0000 : kWhitePixel; }})},
+        {"palette with tRNS",
+         HandMadePng(3, 1, 8, kPalettePng, Chunk("PLTE", "\0\0\0\0\0\xFF\x80\x80\x80"s) + Chunk("tRNS", "\0"s),
+                     byIndex),
+         {{kWhitePixel, 0x0000FF, GreyPixel(0x80)}}},
+        {"grey with tRNS",
+         HandMadePng(2, 1, 8, kGreyPng, Chunk("tRNS", "\0\x80"s), [](int x, int) { return x ? "\x20"s : "\x80"s; }),
+         {{kWhitePixel, GreyPixel(0x20)}}},
+        {"16-bit grey with tRNS",
+         HandMadePng(2, 1, 16, kGreyPng, Chunk("tRNS", "\x80\x01"s),
+                     [](int x, int) { return x ? "\x80\x02"s : "\x80\x01"s; }),
+         {{kWhitePixel, GreyPixel(0x80)}}},
+    };
+    for (const auto& [what, png, colours] : cases) {
+        const std::string bmp = Convert(png_to_bmp_file, png).value();
+        EXPECT_EQ(bmp[kBitCountOffset], 24) << what;
+        EXPECT_EQ(DecodeBmp(bmp), colours) << what;
     }
 }
 
