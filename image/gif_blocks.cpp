@@ -10,6 +10,11 @@ constexpr int kGraphicControlLabel = 0xF9;
 constexpr int kCommentLabel = 0xFE;
 constexpr int kApplicationLabel = 0xFF;
 
+// The first sub-block of a graphic control extension: flags, a delay of two bytes, the transparent index.
+constexpr size_t kGraphicControlSize = 4;
+constexpr size_t kTransparentIndexByte = 3;
+constexpr uint8_t kHasTransparentIndex = 0x01;
+
 void AnnounceExtension(int label) {
     if (label == kGraphicControlLabel || label == kCommentLabel) return;
     std::array<char, sizeof "UNKNOWN (0xff)"> unknown{};
@@ -22,6 +27,12 @@ void AnnounceExtension(int label) {
 
 void ShowComment(const GifSubBlock& block, size_t length) {
     std::fprintf(stderr, "gif comment: %.*s\n", static_cast<int>(length), reinterpret_cast<const char*>(block.data()));
+}
+
+// A sub-block too short to hold the index marks nothing transparent.
+GifGraphicControl ReadGraphicControl(const GifSubBlock& block, size_t length) {
+    if (length < kGraphicControlSize || !(block[0] & kHasTransparentIndex)) return {};
+    return {block[kTransparentIndexByte]};
 }
 
 void ShowApplication(const GifSubBlock& block) {
@@ -54,15 +65,18 @@ bool SkipGifSubBlocks(std::FILE* gif) {
     return false;
 }
 
-void gif_handle_extension(std::FILE* gif, int label, bool gif_show_comments) {
+std::optional<GifGraphicControl> gif_handle_extension(std::FILE* gif, int label, bool gif_show_comments) {
     AnnounceExtension(label);
+    GifGraphicControl control;
     GifSubBlock block{};
     bool first = true;
     while (const size_t length = gif_read_sub_block(gif, block).value_or(0)) {
         if (gif_show_comments && label == kCommentLabel) ShowComment(block, length);
         if (gif_show_comments && label == kApplicationLabel && first) ShowApplication(block);
+        if (label == kGraphicControlLabel && first) control = ReadGraphicControl(block, length);
         first = false;
     }
+    return label == kGraphicControlLabel ? std::optional(control) : std::nullopt;
 }
 
 }  // namespace html2qim

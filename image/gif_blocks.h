@@ -16,7 +16,13 @@ std::optional<size_t> gif_read_sub_block(std::FILE* gif, GifSubBlock& block);
 // False when the file ends before the terminator.
 bool SkipGifSubBlocks(std::FILE* gif);
 
-// Reads past the extension whose label has just been read. None has any effect on the picture.
-void gif_handle_extension(std::FILE* gif, int label, bool gif_show_comments);
+// What a graphic control extension says of the image after it.
+struct GifGraphicControl {
+    std::optional<uint8_t> transparentIndex;
+};
+
+// Reads past the extension whose label has just been read. Only a graphic control extension has an effect on the
+// picture, and only it gives a result.
+std::optional<GifGraphicControl> gif_handle_extension(std::FILE* gif, int label, bool gif_show_comments);
 
 }  // namespace html2qim

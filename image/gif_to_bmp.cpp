@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "image/bmp_header.h"
@@ -26,6 +27,8 @@ constexpr uint8_t kColourTableSizeBits = 0x07;
 constexpr size_t kPositionSize = 4;    // Left and top, before an image's size.
 constexpr size_t kBackgroundSize = 2;  // Background and aspect ratio, after the screen's flags.
 constexpr int32_t kMinScreenSide = 2;
+
+constexpr RgbQuad kPageColour = {.blue = 0xFF, .green = 0xFF, .red = 0xFF};
 
 constexpr const char* kNoImageData = "EOF / read error on image data";
 
@@ -54,6 +57,7 @@ struct GifJob {
     std::FILE* gif_out;
     GifSettings settings;
     ColourTable globalTable{};
+    GifGraphicControl graphicControl{};  // The one read last; it speaks of the next image only.
 };
 
 bool Refuse(const char* warning) {
@@ -174,20 +178,25 @@ bool gif_decode_image(const GifJob& job, const Descriptor& image, const ColourTa
     return DecodeRows(decoder, job.gif_out, header, passes) && decoder.status != LzwStatus::Circular;
 }
 
-bool ReadImage(const GifJob& job, bool skip) {
+// A transparent pixel shows the white of the page.
+bool ReadImage(GifJob& job, bool skip) {
     Descriptor image;
     if (!SkipBytes<kPositionSize>(job.gif) || !ReadDescriptor(job.gif, image)) {
         return Refuse("couldn't read left/top/width/height");
     }
     ColourTable table = job.globalTable;
     if (!gif_read_color_table(job.gif, image.flags, table)) return Refuse("error reading local colormap");
+    const GifGraphicControl control = std::exchange(job.graphicControl, {});
+    if (control.transparentIndex) table.colours[*control.transparentIndex] = kPageColour;
     return gif_decode_image(job, image, table, skip);
 }
 
-bool ReadExtension(const GifJob& job) {
+bool ReadExtension(GifJob& job) {
     const int label = std::fgetc(job.gif);
     if (label == EOF) return Refuse("OF / read error on extention function code");
-    gif_handle_extension(job.gif, label, job.settings.gif_show_comments);
+    const std::optional<GifGraphicControl> control =
+        gif_handle_extension(job.gif, label, job.settings.gif_show_comments);
+    if (control) job.graphicControl = *control;
     return true;
 }
 

@@ -1,4 +1,5 @@
-// One image of a GIF file as an uncompressed BMP file. Its place on the screen and its transparency are not used.
+// One image of a GIF file as an uncompressed BMP file. Its place on the screen is not used; its transparent colour
+// becomes white.
 #pragma once
 
 #include <cstdio>

@@ -51,6 +51,9 @@ std::string Descriptor(uint32_t width, uint32_t height, char flags = 0) {
 const std::string kImage = Descriptor(2, 2) + Data({kClear, 0, 1, 2, 3, kEnd});
 const std::string kImageRows = "\2\3\0\0\0\1\0\0"s;
 
+// Bit 0 of the flags marks the index transparent.
+std::string GraphicControl(char flags, char index) { return "!\xF9\4"s + flags + "\0\0"s + index + '\0'; }
+
 class Gif : public ConversionFixture {
 protected:
     std::optional<std::string> Parse(const std::string& gif, int wantedImage, GifSettings settings) {
@@ -127,6 +130,24 @@ TEST_F(Gif, RefusesWithItsReason) {
         EXPECT_FALSE(Convert(gif_to_bmp_file, gif)) << testing::PrintToString(gif);
         EXPECT_EQ(messages, expected);
     }
+}
+
+TEST_F(Gif, TransparentColourBecomesWhite) {
+    const PixelRows greys = {{0x101010, 0x202020}, {0x303030, 0x404040}};
+    const PixelRows thirdWhite = {{0x101010, 0x202020}, {kWhitePixel, 0x404040}};
+    const std::pair<std::string, PixelRows> cases[] = {
+        {GraphicControl(1, 2) + kImage, thirdWhite},
+        {GraphicControl(0, 2) + kImage, greys},
+        {GraphicControl(1, 1) + "!\xFE\1c\0"s + GraphicControl(1, 2) + kImage, thirdWhite},
+        {GraphicControl(1, 2) + GraphicControl(0, 2) + kImage, greys},
+        {"!\xF9\3\1\0\0\0"s + kImage, greys},
+        {kImage + GraphicControl(1, 2), greys},
+    };
+    for (const auto& [blocks, colours] : cases) {
+        EXPECT_EQ(DecodeBmp(Convert(gif_to_bmp_file, kScreen + blocks + ";").value()), colours)
+            << testing::PrintToString(blocks);
+    }
+    EXPECT_EQ(DecodeBmp(Parse(kScreen + GraphicControl(1, 2) + kImage + kImage + ";", 2, {}).value()), greys);
 }
 
 TEST_F(Gif, LocalTableReplacesTheGlobalOneWhole) {
