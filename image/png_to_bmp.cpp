@@ -51,6 +51,7 @@ Bitmap LoadPng(std::string_view path) {
 Bitmap OnPage(Bitmap picture) {
     if (!FreeImage().FreeImage_IsTransparent(picture.get())) return picture;
     const Bitmap withAlpha(FreeImage().FreeImage_ConvertTo32Bits(picture.get()));
+    picture.reset();  // A large picture should not be held three times at once.
     RGBQUAD page = kPageColour;
     return Bitmap(withAlpha ? FreeImage().FreeImage_Composite(withAlpha.get(), FALSE, &page, nullptr) : nullptr);
 }
