@@ -44,7 +44,7 @@ OptionalPath ToBmpFile(ImageType type, const std::string& source, const Temporar
     const std::string converted = directory.PathOf(kConvertedName);
     switch (type) {
         case ImageType::Bmp: return source;
-        case ImageType::Jpeg: return PathIf(JpegToBmpFile(source, converted), converted);
+        case ImageType::Jpeg: return PathIf(jpeg_to_bmp_file(source, converted), converted);
         case ImageType::Gif: return PathIf(gif_to_bmp_file(source, converted), converted);
         case ImageType::Png: return PathIf(png_to_bmp_file(source, converted), converted);
     }

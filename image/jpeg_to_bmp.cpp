@@ -105,7 +105,7 @@ std::optional<std::string> CheckedCopy(std::string_view rest) {
 
 }  // namespace
 
-bool JpegToBmpFile(std::string_view source, std::string_view target) {
+bool jpeg_to_bmp_file(std::string_view source, std::string_view target) {
     std::optional<std::string> bytes = ReadPictureFile(source, kSignature);
     if (bytes) bytes = CheckedCopy(*bytes);
     if (!bytes) return false;

@@ -148,20 +148,20 @@ TEST_F(Conversions, PngTextNeverReachesTheDecoder) {
 
 TEST_F(Conversions, JpegComesOutUpright) {
     for (const bool progressive : {false, true}) {
-        const PixelRows rows = DecodeBmp(Convert(JpegToBmpFile, MakeJpeg(kCorner, progressive)).value());
+        const PixelRows rows = DecodeBmp(Convert(jpeg_to_bmp_file, MakeJpeg(kCorner, progressive)).value());
         for (const int shift : {0, 8, 16}) {
             EXPECT_NEAR(rows.at(4).at(4) >> shift & 0xFF, kCorner.pixel(4, 4) >> shift & 0xFF, 3);
             EXPECT_NEAR(rows.at(27).at(4) >> shift & 0xFF, kCorner.pixel(4, 27) >> shift & 0xFF, 3);
         }
     }
-    EXPECT_FALSE(Convert(JpegToBmpFile, MakePng(kCorner)));
-    EXPECT_FALSE(Convert(JpegToBmpFile, "\xFF\xD8\xFF\xC0\0"s));
+    EXPECT_FALSE(Convert(jpeg_to_bmp_file, MakePng(kCorner)));
+    EXPECT_FALSE(Convert(jpeg_to_bmp_file, "\xFF\xD8\xFF\xC0\0"s));
 }
 
 TEST_F(Conversions, JpegFrameHeaderCannotBeHidden) {
     const std::string jpeg = MakeJpeg(kCorner, true);
     const std::string oversized = WithFrameSize(jpeg, 32768, 8);
-    const std::string expected = Convert(JpegToBmpFile, jpeg).value();
+    const std::string expected = Convert(jpeg_to_bmp_file, jpeg).value();
     const std::pair<const char*, std::string> disguises[] = {
         {"none", ""},
         {"junk", "\xFF\0junk"s},
@@ -173,8 +173,8 @@ TEST_F(Conversions, JpegFrameHeaderCannotBeHidden) {
         {"a length of 0", "\xFF\xFE\0\0"s},
     };
     for (const auto& [what, disguise] : disguises) {
-        EXPECT_EQ(Convert(JpegToBmpFile, std::string(jpeg).insert(2, disguise)), expected) << what;
-        EXPECT_FALSE(Convert(JpegToBmpFile, std::string(oversized).insert(2, disguise))) << what;
+        EXPECT_EQ(Convert(jpeg_to_bmp_file, std::string(jpeg).insert(2, disguise)), expected) << what;
+        EXPECT_FALSE(Convert(jpeg_to_bmp_file, std::string(oversized).insert(2, disguise))) << what;
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(Conversions, JpegThumbnailIsNotDecoded) {
     std::string jpeg = MakeJpeg(kCorner, true);
     jpeg.insert(2, Segment('\xE0', "JFXX\0\x10"s + WithFrameSize(jpeg, 10000, 10000)));
     const long before = PeakMegabytes();
-    EXPECT_TRUE(Convert(JpegToBmpFile, jpeg));
+    EXPECT_TRUE(Convert(jpeg_to_bmp_file, jpeg));
     EXPECT_LT(PeakMegabytes() - before, 100);
 }
 
@@ -191,9 +191,9 @@ TEST_F(Conversions, JpegWithEndlessScansIsRefused) {
     const size_t lastScan = jpeg.rfind("\xFF\xDA");
     const std::string scan = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
     for (int i = 0; i < 50; ++i) jpeg.insert(lastScan, scan);
-    EXPECT_TRUE(Convert(JpegToBmpFile, jpeg));
+    EXPECT_TRUE(Convert(jpeg_to_bmp_file, jpeg));
     for (int i = 0; i < 50; ++i) jpeg.insert(lastScan, scan);
-    EXPECT_FALSE(Convert(JpegToBmpFile, jpeg));
+    EXPECT_FALSE(Convert(jpeg_to_bmp_file, jpeg));
 }
 
 TEST_F(Conversions, ReductionMakesGreysInPlace) {
@@ -213,7 +213,7 @@ TEST_F(Conversions, EveryStepNoticesAFullDiskAndOnlyReadsRegularSources) {
     const std::pair<bool (*)(std::string_view, std::string_view), std::string> steps[] = {
         {gif_to_bmp_file, MakeGif(kGreys)},
         {png_to_bmp_file, MakePng(kCorner)},
-        {JpegToBmpFile, MakeJpeg(kCorner)},
+        {jpeg_to_bmp_file, MakeJpeg(kCorner)},
         {dither_bmp_to_mono, MakeBmp(kCorner)},
     };
     const std::string pipe = scratch.PathOf("pipe");
