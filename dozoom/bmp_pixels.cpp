@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "dozoom/pic.h"
+#include "image/byte_order.h"
 
 namespace html2qim {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
-#include "dozoom/swap.h"
-#include "image/bmp_header.h"
+#include "image/byte_order.h"
 #include "platform/files.h"
 
 namespace html2qim {
@@ -53,9 +53,8 @@ FirstBytes ReadFirstBytes(std::string_view name) {
 
 bool HasMagic(FirstBytes bytes, const Pic_file_type& type) {
     if (type.magic_order == MagicOrder::Untested) return false;
-    const auto firstTwo = std::span(bytes).first<2>();
-    if (type.magic_order == MagicOrder::HighFirst) type.magic_is_16bit ? swap2(firstTwo) : swap4(bytes);
-    return (type.magic_is_16bit ? LowByteFirst(firstTwo) : LowByteFirst(bytes)) == type.magic;
+    const auto magic = std::span<const uint8_t>(bytes).first(type.magic_is_16bit ? sizeof(uint16_t) : bytes.size());
+    return (type.magic_order == MagicOrder::HighFirst ? HighByteFirst(magic) : LowByteFirst(magic)) == type.magic;
 }
 
 std::string_view SuffixOf(std::string_view name) {

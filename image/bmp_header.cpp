@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "image/byte_order.h"
 #include "platform/files.h"
 
 namespace html2qim {

@@ -77,13 +77,6 @@ constexpr size_t bmp_row_bytes(int bits, int32_t width) {
 // The entries of a full palette; 0 for a depth that has none.
 constexpr uint32_t BmpPaletteSize(int bits) { return bits <= kMaxPaletteBits ? 1U << bits : 0; }
 
-// The number that up to four bytes spell, low byte first.
-constexpr uint32_t LowByteFirst(std::span<const uint8_t> bytes) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) value |= uint32_t{bytes[i]} << (8 * i);
-    return value;
-}
-
 // For an uncompressed bottom-up picture of an accepted size, with a full palette.
 BmpHeader MakeBmpHeader(int32_t width, int32_t height, uint16_t bits);
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "image/byte_order.h"
 #include "image/indexed_row.h"
 #include "image/warnings.h"
 

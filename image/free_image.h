@@ -37,11 +37,4 @@ Bitmap DecodeBitmap(FREE_IMAGE_FORMAT format, std::string bytes);
 // True when there is a bitmap and its file is complete.
 [[nodiscard]] bool SaveAsBmp(const Bitmap& bitmap, std::string_view path);
 
-// The number that up to four bytes spell, high byte first.
-constexpr uint32_t HighByteFirst(std::string_view bytes) {
-    uint32_t value = 0;
-    for (const char byte : bytes) value = value << 8 | static_cast<uint8_t>(byte);
-    return value;
-}
-
 }  // namespace html2qim

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/bmp_header.h"
+#include "image/byte_order.h"
 #include "image/gif_blocks.h"
 #include "image/gif_lzw.h"
 #include "image/indexed_row.h"
@@ -24,6 +25,7 @@ constexpr uint8_t kHasColourTable = 0x80;
 constexpr uint8_t kInterlaced = 0x40;
 constexpr uint8_t kColourTableSizeBits = 0x07;
 
+constexpr size_t kSideSize = 2;        // A width or a height, low byte first.
 constexpr size_t kPositionSize = 4;    // Left and top, before an image's size.
 constexpr size_t kBackgroundSize = 2;  // Background and aspect ratio, after the screen's flags.
 constexpr int32_t kMinScreenSide = 2;
@@ -79,7 +81,10 @@ bool SkipBytes(std::FILE* gif) {
 bool ReadDescriptor(std::FILE* gif, Descriptor& descriptor) {
     std::array<uint8_t, 5> bytes;
     if (!ReadBytes(gif, bytes)) return false;
-    descriptor = {bytes[0] | bytes[1] << 8, bytes[2] | bytes[3] << 8, bytes[4]};
+    const auto side = [&bytes](size_t at) {
+        return static_cast<int32_t>(LowByteFirst(std::span(bytes).subspan(at, kSideSize)));
+    };
+    descriptor = {side(0), side(kSideSize), bytes[2 * kSideSize]};
     return true;
 }
 

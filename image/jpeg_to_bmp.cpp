@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "image/bmp_header.h"
+#include "image/byte_order.h"
 #include "image/free_image.h"
 
 namespace html2qim {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/bmp_header.h"
+#include "image/byte_order.h"
 #include "image/free_image.h"
 
 namespace html2qim {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "image/bmp_header.h"
+#include "image/byte_order.h"
 #include "platform/files.h"
 #include "tests/image/picture_test_support.h"
 #include "tests/support/scratch.h"
@@ -13,6 +14,26 @@ using namespace std::string_literals;
 bool IsSound(std::string_view bytes) {
     const Scratch scratch;
     return ReadSoundBmpFields(OpenForReading(scratch.Write("a.bmp", bytes)).get()).has_value();
+}
+
+TEST(ByteOrder, ReadsUpToFourBytesEitherWay) {
+    struct Case {
+        std::string_view bytes;
+        uint32_t lowFirst;
+        uint32_t highFirst;
+    };
+    for (const auto& [bytes, lowFirst, highFirst] : {
+             Case{"", 0, 0},
+             {"\xFE", 0xFE, 0xFE},
+             {"\x01\x80", 0x8001, 0x0180},
+             {"\x01\x02\xFF", 0xFF0201, 0x0102FF},
+             {"\x89PNG", 0x474E5089, 0x89504E47},
+         }) {
+        EXPECT_EQ(LowByteFirst(bytes), lowFirst) << bytes;
+        EXPECT_EQ(HighByteFirst(bytes), highFirst) << bytes;
+        const std::vector<uint8_t> asBytes(bytes.begin(), bytes.end());
+        EXPECT_EQ(LowByteFirst(std::span(asBytes)), lowFirst) << bytes;
+    }
 }
 
 TEST(BmpHeader, IsWrittenLowByteFirst) {
