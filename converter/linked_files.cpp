@@ -7,6 +7,7 @@
 #include "converter/parsed_file.h"
 #include "converter/paths.h"
 #include "converter/stray_bytes.h"
+#include "html2qim_platform.h"
 #include "platform/files.h"
 
 namespace html2qim {
@@ -31,7 +32,7 @@ void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slo
     else WalkLinkedDocument(book, parsed, {offset, files.InputDirectory, FileKey(slot)});
 
     const std::string& chunk = files.TextChunks.emplace_back(std::move(parsed).TakeBodyText());
-    std::printf("\n TEXT:%s\n", chunk.c_str());
+    std::fprintf(GetTraceStream(), "\n TEXT:%s\n", chunk.c_str());
 }
 
 std::string JoinTextChunks(LinkedFiles& files) {

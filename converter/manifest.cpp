@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "html2qim_platform.h"
 #include "htmlreader/strings_equal.h"
 
 namespace html2qim {
@@ -15,7 +16,7 @@ constexpr size_t kNowhere = std::string_view::npos;
 std::string_view AttributeHead(std::string_view manifest, size_t equals) {
     const size_t size = std::min(kHrefHead.size(), equals + 1);
     const std::string_view head = manifest.substr(equals + 1 - size, size);
-    std::printf("\n %.*s \n", static_cast<int>(head.size()), head.data());
+    std::fprintf(GetTraceStream(), "\n %.*s \n", static_cast<int>(head.size()), head.data());
     return head;
 }
 

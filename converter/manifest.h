@@ -12,7 +12,7 @@ namespace html2qim {
 size_t FindTagEnd(std::string_view manifest, std::string_view tagText);
 
 // The values that hold ".htm" among those written exactly as href="...", in the tags from `start` to the end of the
-// manifest element. Each attribute's last bytes are traced on standard output.
+// manifest element. Each attribute's last bytes are traced on the trace stream.
 std::vector<std::string> ReadManifest(std::string_view manifest, size_t start);
 
 }  // namespace html2qim

@@ -19,7 +19,7 @@ void FailAtLimit(size_t limit, std::string_view things) {
     throw ConversionFailure(("the book needs more than the limit of " + std::to_string(limit) + ' ').append(things));
 }
 
-void PrintNotice(const char* text) { std::fprintf(stderr, "html2qim: %s\n", text); }
+void PrintNotice(const char* text) { std::fprintf(GetDiagnosticStream(), "html2qim: %s\n", text); }
 
 void PrintWarning(const std::string& text) { PrintNotice(("warning: " + text).c_str()); }
 

@@ -15,7 +15,7 @@ struct ConversionFailure : std::runtime_error {
 // Fails the conversion because the book needs more than `limit` of the `things`.
 [[noreturn]] void FailAtLimit(size_t limit, std::string_view things);
 
-// Writes one line that begins "html2qim: " to standard error. Takes no memory.
+// Writes one line that begins "html2qim: " to the diagnostic stream. Takes no memory.
 void PrintNotice(const char* text);
 
 void PrintWarning(const std::string& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "converter/notices.h"
+#include "html2qim_platform.h"
 #include "htmlreader/advice.h"
 #include "htmlreader/parser/document_parser.h"
 #include "htmlreader/run_flags.h"
@@ -13,7 +14,7 @@ namespace html2qim {
 ParsedFile::ParsedFile(File file, std::string_view path) : path_(path) {
     const StreamPtr stream = OpenInputStream(file.get());
     lexer_ = CreateLexer(*stream);
-    lexer_->errOut = stderr;
+    lexer_->errOut = GetDiagnosticStream();
     stream->lexer = lexer_.get();
     ResetFileFlags();
     root_ = ParseHtmlDocument(*lexer_);

@@ -7,6 +7,7 @@
 
 #include "dozoom/bmp_pixels.h"
 #include "dozoom/zoom_failure.h"
+#include "html2qim_platform.h"
 #include "image/bmp_header.h"
 #include "platform/files.h"
 
@@ -45,11 +46,11 @@ void SkipBytes(const Picbmp& bmp, uint64_t count) {
 bool HasReadableFormat(const Picbmp& bmp) {
     const char* name = bmp.name.c_str();
     if (bmp.header.bfType != kBmpSignature) {
-        std::fprintf(stderr, "%s doesn't begin with 'BM'.\n", name);
+        std::fprintf(GetDiagnosticStream(), "%s doesn't begin with 'BM'.\n", name);
     } else if (bmp.header.biCompression != kBmpUncompressed) {
-        std::fprintf(stderr, "%s is compressed; only BI_RGB supported.\n", name);
+        std::fprintf(GetDiagnosticStream(), "%s is compressed; only BI_RGB supported.\n", name);
     } else if (!IsBmpDepth(bmp.header.biBitCount)) {
-        std::fprintf(stderr, "%s has unsupported bit depth %d\n", name, bmp.header.biBitCount);
+        std::fprintf(GetDiagnosticStream(), "%s has unsupported bit depth %d\n", name, bmp.header.biBitCount);
     } else {
         return bmp.header.biSize >= kBmpInfoHeaderSize;
     }
@@ -156,7 +157,7 @@ DeviceRecord picbmp_open(const std::string& name, std::string_view mode) {
     if (!bmp->file) return nullptr;
     if (bmp->ownedFile) std::setvbuf(bmp->file, bmp->fileBuffer.data(), _IOFBF, kFileBufferSize);
     if (bmp->reading && !picbmp_read_header(*bmp)) {
-        std::fprintf(stderr, "%s: read header failed.\n", name.c_str());
+        std::fprintf(GetDiagnosticStream(), "%s: read header failed.\n", name.c_str());
         return nullptr;
     }
     return bmp;
@@ -166,7 +167,7 @@ bool picbmp_close(Picbmp& bmp) {
     if (bmp.reading) return true;
     const bool arrived =
         bmp.ownedFile ? CloseFile(std::move(bmp.ownedFile)) : std::fflush(bmp.file) == 0 && !std::ferror(bmp.file);
-    if (!arrived) std::fprintf(stderr, "%s: write failed.\n", bmp.name.c_str());
+    if (!arrived) std::fprintf(GetDiagnosticStream(), "%s: write failed.\n", bmp.name.c_str());
     return arrived && bmp.rows_done > 0 && bmp.rows_done == bmp.header.biHeight;
 }
 
@@ -184,9 +185,9 @@ void picbmp_set_box(Picbmp& bmp, int ox, int oy, int dx, int dy) {
     bmp.ny = oy + dy;
 }
 
-void picbmp_write_pixel(const Picbmp&) { std::fputs("?picbmp_write_pixel\n", stderr); }
+void picbmp_write_pixel(const Picbmp&) { std::fputs("?picbmp_write_pixel\n", GetDiagnosticStream()); }
 
-void picbmp_write_pixel_rgba(const Picbmp&) { std::fputs("?picbmp_write_pixel_rgba\n", stderr); }
+void picbmp_write_pixel_rgba(const Picbmp&) { std::fputs("?picbmp_write_pixel_rgba\n", GetDiagnosticStream()); }
 
 void picbmp_write_row(Picbmp& bmp, int y, int x0, std::span<const uint8_t> pixels) {
     if (!bmp.reading && bmp.nchan == kOneChannel) WriteRow(bmp, kSingleValue, y, x0, pixels);
@@ -206,11 +207,11 @@ void picbmp_get_box(const Picbmp& bmp, int* ox, int* oy, int* dx, int* dy) {
 }
 
 uint8_t picbmp_read_pixel(const Picbmp&) {
-    std::fputs("?picbmp_read_pixel\n", stderr);
+    std::fputs("?picbmp_read_pixel\n", GetDiagnosticStream());
     return 0;
 }
 
-void picbmp_read_pixel_rgba(const Picbmp&) { std::fputs("?picbmp_read_pixel_rgba\n", stderr); }
+void picbmp_read_pixel_rgba(const Picbmp&) { std::fputs("?picbmp_read_pixel_rgba\n", GetDiagnosticStream()); }
 
 // Hands out bytes as they are stored. Below 8 bits a row has fewer of them than pixels; the rest are 0.
 void picbmp_read_row(Picbmp& bmp, int y, int x0, std::span<uint8_t> pixels) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "dozoom/zoom_failure.h"
+#include "html2qim_platform.h"
 
 namespace html2qim {
 namespace {
@@ -74,9 +75,9 @@ const Filt* filt_by_name(std::string_view name) {
 
 void filt_insert(const Filt& filter) {
     if (filt_by_name(filter.name)) {
-        std::fprintf(stderr, "filt_insert: there's already a filter called %s\n", filter.name.c_str());
+        std::fprintf(GetDiagnosticStream(), "filt_insert: there's already a filter called %s\n", filter.name.c_str());
     } else if (filt_count == kMaxFilters) {
-        std::fprintf(stderr, "filt_insert: too many filters: %d\n", filt_count + 1);
+        std::fprintf(GetDiagnosticStream(), "filt_insert: too many filters: %d\n", filt_count + 1);
     } else {
         filt_table[FilledRows().size()] = filter;
         ++filt_count;
@@ -86,13 +87,13 @@ void filt_insert(const Filt& filter) {
 void filt_catalog() { std::ranges::for_each(FilledRows(), filt_print_entry); }
 
 void filt_print_entry(const Filt& filter) {
-    std::fprintf(stderr, "%-9s\t%4.2f%s", filter.name.c_str(), filter.supp,
+    std::fprintf(GetDiagnosticStream(), "%-9s\t%4.2f%s", filter.name.c_str(), filter.supp,
                  filter.windowed_by_default ? " (windowed by default)" : "");
     if (filter.print_params) {
-        std::fputs("\n    ", stderr);
+        std::fputs("\n    ", GetDiagnosticStream());
         filter.print_params(filter.params);
     }
-    std::fputs("\n", stderr);
+    std::fputs("\n", GetDiagnosticStream());
 }
 
 Filt filt_make_windowed(const Filt& filter, const std::string& windowName) {

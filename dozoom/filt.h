@@ -1,4 +1,4 @@
-// The table of filters, and the product of a filter and a window. All printing goes to `stderr`.
+// The table of filters, and the product of a filter and a window. All printing goes to the diagnostic stream.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "dozoom/bmp.h"
 #include "dozoom/pic_file.h"
+#include "html2qim_platform.h"
 
 namespace html2qim {
 namespace {
@@ -35,13 +36,13 @@ std::optional<Pic> pic_open(const std::string& name, std::string_view mode) {
 
 std::optional<Pic> pic_open_device(const char* device, const std::string& name, std::string_view mode) {
     if (!device) {
-        std::fprintf(stderr, "unknown pic device on %s\n", name.c_str());
+        std::fprintf(GetDiagnosticStream(), "unknown pic device on %s\n", name.c_str());
         return std::nullopt;
     }
     const std::span devices = Devices();
     const auto entry = std::ranges::find(devices, std::string_view(device), &Pic::dev);
     if (entry == devices.end()) {
-        std::fprintf(stderr, "unknown pic device: %s\n", device);
+        std::fprintf(GetDiagnosticStream(), "unknown pic device: %s\n", device);
         return std::nullopt;
     }
     DeviceRecord record = entry->ops->open(name, mode);
@@ -50,9 +51,9 @@ std::optional<Pic> pic_open_device(const char* device, const std::string& name, 
 }
 
 void pic_list_devices() {
-    std::fputs("picture devices/file formats known:", stdout);
-    for (const Pic& device : Devices()) std::fprintf(stdout, " %s", device.dev);
-    std::fputs("\n", stdout);
+    std::fputs("picture devices/file formats known:", GetTraceStream());
+    for (const Pic& device : Devices()) std::fprintf(GetTraceStream(), " %s", device.dev);
+    std::fputs("\n", GetTraceStream());
 }
 
 }  // namespace html2qim

@@ -15,7 +15,7 @@ std::optional<Pic> pic_open(const std::string& name, std::string_view mode);
 // `device` may be none, which is reported like a device that is not in the list.
 std::optional<Pic> pic_open_device(const char* device, const std::string& name, std::string_view mode);
 
-// Writes the devices' names to `stdout`.
+// Writes the devices' names to the trace stream.
 void pic_list_devices();
 
 }  // namespace html2qim

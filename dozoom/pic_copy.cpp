@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dozoom/pic_all.h"
+#include "html2qim_platform.h"
 
 namespace html2qim {
 namespace {
@@ -21,7 +22,7 @@ void MoveBlock(const Pic& pic, size_t pixelBytes, const Window_box& block, std::
 
 std::optional<Pic> OpenForLoading(const std::string& name, std::string_view mode) {
     std::optional<Pic> pic = pic_open(name, mode);
-    if (!pic) std::fprintf(stderr, "pic_load: can't open %s\n", name.c_str());
+    if (!pic) std::fprintf(GetDiagnosticStream(), "pic_load: can't open %s\n", name.c_str());
     return pic;
 }
 
@@ -49,7 +50,7 @@ void pic_copy(const Pic& source, const Pic& target) {
     const Window_box box = BoxOf(pic_get_window(source));
     pic_set_window(target, box);
     if (nchan != kOneChannel && nchan != kColourChannels && nchan != kColourAndAlphaChannels) {
-        std::fprintf(stderr, "pic_copy: can't handle nchan=%d\n", nchan);
+        std::fprintf(GetDiagnosticStream(), "pic_copy: can't handle nchan=%d\n", nchan);
         return;
     }
     if (HasNoPixels(box)) return;
@@ -74,7 +75,7 @@ std::optional<Pic> pic_load(const std::string& sourceName, const std::string& ta
 bool pic_save(const Pic& pic, const std::string& name) {
     std::optional<Pic> target = pic_open(name, "w");
     if (!target) {
-        std::fprintf(stderr, "pic_save: can't create %s\n", name.c_str());
+        std::fprintf(GetDiagnosticStream(), "pic_save: can't create %s\n", name.c_str());
         return false;
     }
     pic_copy(pic, *target);

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "dozoom/window.h"
+#include "html2qim_platform.h"
 
 namespace html2qim {
 namespace {
@@ -25,7 +26,7 @@ int SplitRow(double s, double t, double supp, int ay0, int by0, int n) {
     if (s == 1) return ay0 < by0 ? 0 : n;
     const int split =
         std::clamp(s > 1 ? EnlargementSplit(s, t, supp, by0) : ReductionSplit(s, t, supp, ay0, by0), 0, n);
-    std::fprintf(stderr, "split at y=%d\n", by0 + split);
+    std::fprintf(GetDiagnosticStream(), "split at y=%d\n", by0 + split);
     return split;
 }
 

@@ -8,6 +8,7 @@
 #include "dozoom/window.h"
 #include "dozoom/zoom_failure.h"
 #include "dozoom/zoom_switches.h"
+#include "html2qim_platform.h"
 
 namespace html2qim {
 namespace {
@@ -26,8 +27,8 @@ void SampleFilter(int b, double cen, const Filt& filter, const Axis_filter& geom
     for (int i = table.i0; i < table.i1; ++i) sum += tap(i);
     const double factor = sum == 0 ? WEIGHT_ONE : WEIGHT_ONE / sum;
     if (TracesTables()) {
-        std::fprintf(stderr, "    b=%d cen=%g scale=%g [%d..%d) sc=%g:  ", b, cen, geometry.scale, table.i0, table.i1,
-                     factor);
+        std::fprintf(GetDiagnosticStream(), "    b=%d cen=%g scale=%g [%d..%d) sc=%g:  ", b, cen, geometry.scale,
+                     table.i0, table.i1, factor);
     }
     table.wt.clear();
     for (int i = table.i0; i < table.i1; ++i) table.wt.push_back(RoundWeight(tap(i) * factor, b));
@@ -51,13 +52,13 @@ void AddToCentreTap(int b, double cen, int remainder, Weighttab& table) {
     const int centre = std::clamp(ToCoordinate(cen + 0.5), table.i0, table.i1 - 1);
     int16_t& weight = table.wt[static_cast<size_t>(centre - table.i0)];
     weight = RoundWeight(weight + remainder, b);
-    if (TracesTables()) std::fprintf(stderr, "[%d]+=%d ", centre, remainder);
+    if (TracesTables()) std::fprintf(GetDiagnosticStream(), "[%d]+=%d ", centre, remainder);
 }
 
 void TraceWeights(const Weighttab& table) {
-    std::fputs("\t", stderr);
-    for (const int16_t weight : table.wt) std::fprintf(stderr, "%5d ", weight);
-    std::fputs("\n", stderr);
+    std::fputs("\t", GetDiagnosticStream());
+    for (const int16_t weight : table.wt) std::fprintf(GetDiagnosticStream(), "%5d ", weight);
+    std::fputs("\n", GetDiagnosticStream());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "html2qim_platform.h"
+
 namespace html2qim {
 
 int ToCoordinate(double position) {
@@ -54,7 +56,7 @@ void window_box_set_size(Window_box& box) {
 }
 
 void window_box_print(const char* label, const Window_box& box) {
-    std::fprintf(stderr, "%s{%d,%d,%d,%d}%dx%d", label, box.x0, box.y0, box.x1, box.y1, box.nx, box.ny);
+    std::fprintf(GetDiagnosticStream(), "%s{%d,%d,%d,%d}%dx%d", label, box.x0, box.y0, box.x1, box.y1, box.nx, box.ny);
 }
 
 void window_print(const char* label, const Window& window) { window_box_print(label, BoxOf(window)); }

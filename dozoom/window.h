@@ -46,7 +46,7 @@ void window_box_set_max(Window_box& box);
 // Derives the size from the corners.
 void window_box_set_size(Window_box& box);
 
-// Both write to `stderr`, without a line end.
+// Both write to the diagnostic stream, without a line end.
 void window_box_print(const char* label, const Window_box& box);
 void window_print(const char* label, const Window& window);
 

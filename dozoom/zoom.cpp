@@ -6,6 +6,7 @@
 
 #include "dozoom/zoom_failure.h"
 #include "dozoom/zoom_switches.h"
+#include "html2qim_platform.h"
 
 namespace html2qim {
 namespace {
@@ -22,7 +23,7 @@ bool IsWhole(double value) { return std::abs(value - std::floor(value + 0.5)) < 
 
 void RequireDefined(const char* operation, const Pic& target, const Window_box& to) {
     if (to.x0 != UNDEFINED_MARK) return;
-    std::fprintf(stderr, "%s: undefined window for dest %s: ", operation, pic_get_name(target));
+    std::fprintf(GetDiagnosticStream(), "%s: undefined window for dest %s: ", operation, pic_get_name(target));
     window_box_print("", to);
     FailZoom("\n");
 }
@@ -61,14 +62,14 @@ bool ChannelsAgree(const Pic& source, const Pic& target) {
     const int sourceChannels = pic_get_nchan(source);
     const int targetChannels = pic_get_nchan(target);
     if ((sourceChannels == kOneChannel) == (targetChannels == kOneChannel)) return true;
-    std::fprintf(stderr, "zoom_continuous: source has %d channels, dest has %d channels\n", sourceChannels,
-                 targetChannels);
+    std::fprintf(GetDiagnosticStream(), "zoom_continuous: source has %d channels, dest has %d channels\n",
+                 sourceChannels, targetChannels);
     return false;
 }
 
 bool ScalesArePositive(const Zoom_map& map) {
     if (map.sx > 0 && map.sy > 0) return true;
-    std::fputs("zoom_continuous: negative scales not allowed\n", stderr);
+    std::fputs("zoom_continuous: negative scales not allowed\n", GetDiagnosticStream());
     return false;
 }
 
@@ -94,15 +95,15 @@ Window_box ClipTargetArea(const Pic& target, Window to, const Window& reach) {
     if (reached != to && !zoom_quiet) {
         window_print("    clipping odst=", to);
         window_print(" to ", reach);
-        std::fputs("\n", stderr);
+        std::fputs("\n", GetDiagnosticStream());
     }
     return BoxOf(reached);
 }
 
 void TraceArea(const char* role, const Pic& pic, const Window_box& area) {
-    std::fprintf(stderr, "%s=%s:%s", role, pic.dev, pic_get_name(pic));
+    std::fprintf(GetDiagnosticStream(), "%s=%s:%s", role, pic.dev, pic_get_name(pic));
     window_box_print("", area);
-    std::fputs("\n", stderr);
+    std::fputs("\n", GetDiagnosticStream());
 }
 
 // Counts the multiplications of both orders.
@@ -175,7 +176,7 @@ ZoomAxis zoom_coerce_point(const char* axisName, bool allowed, const ZoomAxis& a
                              (axis.filter.interpolating && SamplesWholePositions(axis.geometry, s, u));
     if (!allowed || !actsAsPoint) return axis;
     if (axis.filter.name != kPointFilter && !zoom_quiet) {
-        std::fprintf(stderr, "coercing %sfilter=%s to point\n", axisName, axis.filter.name.c_str());
+        std::fprintf(GetDiagnosticStream(), "coercing %sfilter=%s to point\n", axisName, axis.filter.name.c_str());
     }
     return {*filt_by_name(kPointFilter), Axis_filter()};
 }

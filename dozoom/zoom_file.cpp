@@ -8,6 +8,7 @@
 #include "dozoom/pic_all.h"
 #include "dozoom/zoom_failure.h"
 #include "dozoom/zoom_switches.h"
+#include "html2qim_platform.h"
 #include "platform/files.h"
 
 namespace html2qim {
@@ -49,7 +50,7 @@ std::pair<Filt, Filt> ChooseFilters(const AxisSettings& x, const AxisSettings& y
 
 void TraceParams(const char* label, const Filt& filter) {
     if (zoom_quiet || !filter.print_params) return;
-    std::fputs(label, stderr);
+    std::fputs(label, GetDiagnosticStream());
     filter.print_params(filter.params);
 }
 
@@ -89,7 +90,7 @@ bool zoom_file(std::string_view sourcePath, std::string_view targetPath, int x0,
     } catch (const ZoomFailure&) {
         return false;
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "Assertion failed: %s line %d: p\n", "dozoom/zoom_file.cpp", __LINE__);
+        std::fprintf(GetDiagnosticStream(), "Assertion failed: %s line %d: p\n", "dozoom/zoom_file.cpp", __LINE__);
         throw;
     }
 }

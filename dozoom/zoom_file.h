@@ -24,8 +24,8 @@ struct ZoomSettings {
 };
 
 // Scales the whole of a BMP file into the `nx` by `ny` pixels at `x0`, `y0` of a new 24-bit BMP file. True only when
-// that file is complete; otherwise the reason is on `stderr`, and what the file holds is of no use. Both paths always
-// name files, never a standard stream. The only exception that leaves it is `std::bad_alloc`.
+// that file is complete; otherwise the reason is on the diagnostic stream, and what the file holds is of no use. Both
+// paths always name files, never a standard stream. The only exception that leaves it is `std::bad_alloc`.
 [[nodiscard]] bool zoom_file(std::string_view sourcePath, std::string_view targetPath, int x0, int y0, int nx, int ny,
                              const ZoomSettings& settings = {});
 

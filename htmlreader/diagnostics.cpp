@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "html2qim_platform.h"
 #include "htmlreader/config/options.h"
 #include "htmlreader/message_texts.h"
 #include "htmlreader/reader.h"
@@ -165,12 +166,12 @@ void SayCantOpen(std::FILE* stream, std::string_view fileName) { SayWithName(str
 
 void SayBadOptionValue(std::string_view option) {
     ++OptionWarningCount;
-    SayWithName(stderr, "Warning - missing or malformed argument for option: ", option, "");
+    SayWithName(GetDiagnosticStream(), "Warning - missing or malformed argument for option: ", option, "");
 }
 
 void SayUnknownOption(std::string_view option) {
     ++OptionWarningCount;
-    SayWithName(stderr, "Warning - unknown option: ", option, "");
+    SayWithName(GetDiagnosticStream(), "Warning - unknown option: ", option, "");
 }
 
 }  // namespace html2qim

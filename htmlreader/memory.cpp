@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "html2qim_platform.h"
 #include "htmlreader/reader.h"
 
 namespace html2qim {
@@ -11,7 +12,7 @@ namespace html2qim {
 std::FILE* InputFile = nullptr;
 
 void ReportFatalError(const char* message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message);
+    std::fprintf(GetDiagnosticStream(), "Fatal error: %s\n", message);
     FreeHtmlReader();
     if (InputFile && InputFile != stdin) std::fclose(InputFile);
     InputFile = nullptr;

@@ -1,5 +1,6 @@
 #include "image/gif_blocks.h"
 
+#include "html2qim_platform.h"
 #include "image/warnings.h"
 
 namespace html2qim {
@@ -22,11 +23,12 @@ void AnnounceExtension(int label) {
     const char* name = unknown.data();
     if (label == kApplicationLabel) name = "Application Extension";
     if (label == kPlainTextLabel) name = "Plain Text Extension";
-    std::fprintf(stderr, "got a '%s' extension\n", name);
+    std::fprintf(GetDiagnosticStream(), "got a '%s' extension\n", name);
 }
 
 void ShowComment(const GifSubBlock& block, size_t length) {
-    std::fprintf(stderr, "gif comment: %.*s\n", static_cast<int>(length), reinterpret_cast<const char*>(block.data()));
+    std::fprintf(GetDiagnosticStream(), "gif comment: %.*s\n", static_cast<int>(length),
+                 reinterpret_cast<const char*>(block.data()));
 }
 
 // A sub-block too short to hold the index marks nothing transparent.
@@ -36,9 +38,9 @@ GifGraphicControl ReadGraphicControl(const GifSubBlock& block, size_t length) {
 }
 
 void ShowApplication(const GifSubBlock& block) {
-    std::fprintf(stderr, "Application Extension: %c%c%c%c%c%c%c%c ", block[0], block[1], block[2], block[3], block[4],
-                 block[5], block[6], block[7]);
-    std::fprintf(stderr, " Authentication Code=)%02x %02x %02x\n", block[8], block[9], block[10]);
+    std::fprintf(GetDiagnosticStream(), "Application Extension: %c%c%c%c%c%c%c%c ", block[0], block[1], block[2],
+                 block[3], block[4], block[5], block[6], block[7]);
+    std::fprintf(GetDiagnosticStream(), " Authentication Code=)%02x %02x %02x\n", block[8], block[9], block[10]);
 }
 
 }  // namespace

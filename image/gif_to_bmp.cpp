@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "html2qim_platform.h"
 #include "image/bmp_header.h"
 #include "image/byte_order.h"
 #include "image/gif_blocks.h"
@@ -175,7 +176,7 @@ bool gif_decode_image(const GifJob& job, const Descriptor& image, const ColourTa
 
     const bool interlaced = (image.flags & kInterlaced) != 0;
     if (job.settings.gif_verbose) {
-        std::fprintf(stderr, "reading %d by %d%s GIF image\n", image.width, image.height,
+        std::fprintf(GetDiagnosticStream(), "reading %d by %d%s GIF image\n", image.width, image.height,
                      interlaced ? " interlaced" : "");
     }
     const BmpHeader header = gif_write_bmp_header(job, image, table);
@@ -218,10 +219,11 @@ bool gif_parse_stream(std::FILE* gif, std::FILE* gif_out, int wantedImage, const
         } else if (introducer == kImageIntroducer) {
             if (!ReadImage(job, ++images != wantedImage)) return false;
         } else {
-            std::fprintf(stderr, "bogus character 0x%02x, ignoring\n", introducer);
+            std::fprintf(GetDiagnosticStream(), "bogus character 0x%02x, ignoring\n", introducer);
         }
     }
-    if (images < wantedImage) std::fprintf(stderr, "only %d image%s found in file\n", images, images > 1 ? "s" : "");
+    if (images < wantedImage)
+        std::fprintf(GetDiagnosticStream(), "only %d image%s found in file\n", images, images > 1 ? "s" : "");
     return images >= wantedImage;
 }
 

@@ -5,12 +5,14 @@
 #include <cstring>
 #include <new>
 
+#include "html2qim_platform.h"
+
 namespace html2qim {
 
-void print_warning(const char* text) { std::fprintf(stderr, "%s\n", text); }
+void print_warning(const char* text) { std::fprintf(GetDiagnosticStream(), "%s\n", text); }
 
 void PrintFileError(std::string_view path) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(path.size()), path.data(), std::strerror(errno));
+    std::fprintf(GetDiagnosticStream(), "%.*s: %s\n", static_cast<int>(path.size()), path.data(), std::strerror(errno));
 }
 
 std::vector<uint8_t> AllocateRow(size_t size, const char* warning) {

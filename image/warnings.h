@@ -7,7 +7,7 @@
 
 namespace html2qim {
 
-// Writes the text as a line to the standard error stream.
+// Writes the text as a line to the diagnostic stream.
 void print_warning(const char* text);
 
 // Writes the path and the system's text for `errno`.

@@ -27,8 +27,8 @@ enum { MAX_INPUT_PATH_LENGTH = 199 };
  *
  * The input's extension begins with htm or HTM (a page or a frameset) or with opf or OPF (a package manifest). Any
  * other, a path that is too long and a NULL path give 0 without a message. An existing output is asked about, and a
- * failure is told, in a message box; warnings and the reason for a failure are lines on standard error that begin
- * "html2qim: ". `progressWindow` may be NULL.
+ * failure is told, in a message box; warnings and the reason for a failure are lines that begin "html2qim: " on the
+ * diagnostic stream (see html2qim_platform.h). `progressWindow` may be NULL.
  *
  * One conversion runs at a time: do not call this from a second thread or from the window procedure meanwhile. */
 HTML2QIM_API int32_t html2qim_main(const char* inputPath, const char* outputPath, uint16_t deviceCode,

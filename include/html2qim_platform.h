@@ -7,6 +7,7 @@
 #define HTML2QIM_PLATFORM_H
 
 #include <stdint.h>
+#include <stdio.h>
 
 #define HTML2QIM_API __attribute__((visibility("default")))
 
@@ -71,8 +72,17 @@ typedef int (*MessageBoxHandler)(WindowHandle owner, const char* text, const cha
 /* Takes over the message boxes; NULL gives them back. */
 HTML2QIM_API void SetMessageBoxHandler(MessageBoxHandler handler, void* context);
 
-/* Returns the handler's answer. Without a handler the box is printed on standard error and a question gets No. */
+/* Returns the handler's answer. Without a handler the box is printed on the diagnostic stream and a question gets
+ * No. */
 HTML2QIM_API int MessageBoxA(WindowHandle owner, const char* text, const char* caption, uint32_t style);
+
+/* The library writes its diagnostics and the lines that begin "html2qim: " to the diagnostic stream, standard error
+ * unless it is set, and its traces to the trace stream, standard output unless it is set. NULL sets the default again.
+ * The library never closes either; a stream that is set must stay open until it is set again. */
+HTML2QIM_API void SetDiagnosticStream(FILE* stream);
+HTML2QIM_API FILE* GetDiagnosticStream(void);
+HTML2QIM_API void SetTraceStream(FILE* stream);
+HTML2QIM_API FILE* GetTraceStream(void);
 
 #ifdef __cplusplus
 }

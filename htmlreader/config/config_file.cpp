@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "html2qim_platform.h"
 #include "htmlreader/config/config_input.h"
 #include "htmlreader/config/option_table.h"
 #include "htmlreader/diagnostics.h"
@@ -38,7 +39,7 @@ void ReadOptionLine() {
 void ReadConfigFile(std::string_view path) {
     BuildOptionTable();
     const File file = OpenForReading(path);
-    if (!file) return SayCantOpen(stderr, path);
+    if (!file) return SayCantOpen(GetDiagnosticStream(), path);
     const ConfigSource source(file.get());
     while (ConfigChar != EOF) ReadOptionLine();
 }

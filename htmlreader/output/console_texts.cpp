@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "html2qim_platform.h"
 #include "htmlreader/diagnostics.h"
 #include "htmlreader/output/doctype_rewriting.h"
 #include "htmlreader/reader.h"
@@ -60,7 +61,7 @@ std::string_view FirstQuotedText(std::string_view text) {
 
 }  // namespace
 
-void SayReadingStdin() { Say(stderr, "Reading markup from standard input ...\n"); }
+void SayReadingStdin() { Say(GetDiagnosticStream(), "Reading markup from standard input ...\n"); }
 
 void SayReleaseDate(std::FILE* stream) { Say(stream, Banner() + "\nThe README that comes with it has the details.\n"); }
 

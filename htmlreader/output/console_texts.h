@@ -8,7 +8,7 @@
 
 namespace html2qim {
 
-// To `stderr`.
+// To the diagnostic stream.
 void SayReadingStdin();
 
 void SayReleaseDate(std::FILE* stream);

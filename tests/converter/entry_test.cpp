@@ -3,11 +3,14 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <regex>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/converter/front_end.h"
+#include "tests/image/picture_test_support.h"
+#include "tests/support/captured_output.h"
 #include "tests/support/repeated.h"
 
 namespace html2qim {
@@ -16,6 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // The front end posts its cancel just before the queue is emptied for the `CancelPoint`-th time.
 const FrontEnd* Canceller = nullptr;
@@ -177,6 +181,55 @@ TEST_F(Entry, StartsEveryConversionAfresh) {
     BookOfHtml(std::string("\xFF\xFEx\0", 4));
     BookOfHtml(page);
     EXPECT_EQ(WithoutIdentifier(ReadFile(output)), first);
+}
+
+// While it lives, the library writes to streams of the test's own.
+class GivenStreams {
+public:
+    GivenStreams() {
+        SetDiagnosticStream(diagnosticStream_);
+        SetTraceStream(traceStream_);
+    }
+    ~GivenStreams() {
+        SetDiagnosticStream(nullptr);
+        SetTraceStream(nullptr);
+    }
+    GivenStreams(const GivenStreams&) = delete;
+    GivenStreams& operator=(const GivenStreams&) = delete;
+
+    std::string Diagnostics() const { return diagnostics_.Text(); }
+    std::string Traces() const { return traces_.Text(); }
+
+private:
+    std::FILE* diagnosticStream_ = nullptr;
+    std::FILE* traceStream_ = nullptr;
+    const CapturedOutput diagnostics_{diagnosticStream_};
+    const CapturedOutput traces_{traceStream_};
+};
+
+TEST_F(Entry, WritesOnlyToTheStreamsThatItIsGiven) {
+    scratch.Write("in/b.htm", "<p>Some <b>bold</i> text<img src=wide.gif><img src=bad.gif><a href=x>");
+    scratch.Write("in/wide.gif", MakeGif({300, 4, [](int x, int) { return GreyPixel(x % 256); }, 8}));
+    scratch.Write("in/bad.gif", "GIF89a");
+    scratch.Write("in/book.opf", Manifest({"b.htm", "gone.htm"}));
+    scratch.Write("in/bodiless.htm", "<title>none</title>");
+    const auto withoutTemporaryNames = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("html2qim-\\w{6}"), "html2qim-");
+    };
+    for (const auto& [name, traced] : {std::pair("in/book.opf", true), {"in/bodiless.htm", false}}) {
+        Convert(name);
+        const std::string standardErrors = withoutTemporaryNames(errors);
+        const std::string standardTraces = traces;
+        EXPECT_THAT(standardErrors, Not(IsEmpty())) << name;
+        EXPECT_EQ(standardTraces.empty(), !traced) << name;
+
+        const GivenStreams given;
+        Convert(name);
+        EXPECT_EQ(withoutTemporaryNames(given.Diagnostics()), standardErrors) << name;
+        EXPECT_EQ(given.Traces(), standardTraces) << name;
+        EXPECT_THAT(errors, IsEmpty()) << name;
+        EXPECT_THAT(traces, IsEmpty()) << name;
+    }
 }
 
 }  // namespace

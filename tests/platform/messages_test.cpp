@@ -82,5 +82,21 @@ TEST(MessageBoxes, ArePrintedAndAnsweredNoUnlessTakenOver) {
     EXPECT_EQ(errors.Text(), "Warning: Really?\nERROR: Failed.\n");
 }
 
+TEST(Streams, AreTheStandardOnesUnlessSet) {
+    EXPECT_EQ(GetDiagnosticStream(), stderr);
+    EXPECT_EQ(GetTraceStream(), stdout);
+    std::FILE* given = nullptr;
+    const CapturedOutput captured(given);
+    SetDiagnosticStream(given);
+    SetTraceStream(given);
+    EXPECT_EQ(GetTraceStream(), given);
+    EXPECT_EQ(MessageBoxA(nullptr, "Failed.", "ERROR", BOX_BUTTONS_OK | BOX_ICON_STOP), BOX_ANSWER_OK);
+    SetDiagnosticStream(nullptr);
+    SetTraceStream(nullptr);
+    EXPECT_EQ(captured.Text(), "ERROR: Failed.\n");
+    EXPECT_EQ(GetDiagnosticStream(), stderr);
+    EXPECT_EQ(GetTraceStream(), stdout);
+}
+
 }  // namespace
 }  // namespace html2qim
