@@ -19,17 +19,25 @@ Turns INPUT, an HTML file or frameset (.htm, .html) or an e-book package manifes
   --font SIZE    lay the text out for the small font, the large font or both (default small)
   --force        overwrite an existing OUTPUT without asking
   --verbose      also show the HTML reader's diagnostics and all trace lines
-  --help         show this text
+  -h, --help     show this text
+  --version      show the name and the version
 
-Exit status: 0 written, 1 failed or declined, 2 wrong usage, 130 cancelled with Ctrl-C.
+Exit status: 0 written, 1 failed or declined, 2 wrong usage, 128 plus the signal's number after Ctrl-C (130), a
+hang-up (129) or SIGTERM (143).
 )";
 
-enum Switch { kDevice = 1, kFont, kForce, kVerbose, kShowHelp };
+// The one short switch is its own letter.
+enum Switch { kDevice = 1, kFont, kForce, kVerbose, kShowVersion, kShowHelp = 'h' };
+constexpr const char* kShortSwitches = "h";
 
 constexpr std::array kSwitches = {
-    option{"device", required_argument, nullptr, kDevice}, option{"font", required_argument, nullptr, kFont},
-    option{"force", no_argument, nullptr, kForce},         option{"verbose", no_argument, nullptr, kVerbose},
-    option{"help", no_argument, nullptr, kShowHelp},       option{},
+    option{"device", required_argument, nullptr, kDevice},
+    option{"font", required_argument, nullptr, kFont},
+    option{"force", no_argument, nullptr, kForce},
+    option{"verbose", no_argument, nullptr, kVerbose},
+    option{"help", no_argument, nullptr, kShowHelp},
+    option{"version", no_argument, nullptr, kShowVersion},
+    option{},
 };
 
 struct Choice {
@@ -57,6 +65,7 @@ bool ApplySwitch(int found, CommandLine& commandLine) {
         case kForce: commandLine.force = true; return true;
         case kVerbose: commandLine.verbose = true; return true;
         case kShowHelp: commandLine.help = true; return true;
+        case kShowVersion: commandLine.version = true; return true;
         default: return false;  // getopt_long has said what is wrong.
     }
 }
@@ -70,9 +79,10 @@ std::nullopt_t WrongUsage() {
 
 std::optional<CommandLine> ParseCommandLine(int argumentCount, char** arguments) {
     CommandLine commandLine;
-    for (int found = 0; (found = getopt_long(argumentCount, arguments, "", kSwitches.data(), nullptr)) != -1;) {
+    for (int found = 0;
+         (found = getopt_long(argumentCount, arguments, kShortSwitches, kSwitches.data(), nullptr)) != -1;) {
         if (!ApplySwitch(found, commandLine)) return WrongUsage();
-        if (commandLine.help) return commandLine;
+        if (commandLine.help || commandLine.version) return commandLine;
     }
     if (argumentCount - optind != 2) return WrongUsage();
     commandLine.input = arguments[optind];
@@ -81,5 +91,7 @@ std::optional<CommandLine> ParseCommandLine(int argumentCount, char** arguments)
 }
 
 void PrintHelp() { std::printf("%s%s", kUsage, kHelp); }
+
+void PrintVersion() { std::printf("html2qim %s\n", HTML2QIM_VERSION); }
 
 }  // namespace html2qim

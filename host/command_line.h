@@ -13,7 +13,8 @@ struct CommandLine {
     uint16_t fontMode = FONT_SMALL;
     bool force = false;
     bool verbose = false;
-    bool help = false;  // Nothing else has then been checked.
+    bool help = false;     // Nothing else has then been checked.
+    bool version = false;  // Nor then.
     const char* input = nullptr;
     const char* output = nullptr;
 };
@@ -22,5 +23,7 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(int argumentCount, char** arguments);
 
 void PrintHelp();
+
+void PrintVersion();
 
 }  // namespace html2qim

@@ -1,9 +1,10 @@
 #include "host/console.h"
 
-#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "html2qim_platform.h"
@@ -15,15 +16,10 @@ constexpr std::string_view kNoticePrefix = "html2qim: ";
 constexpr std::string_view kFullBar = "########################################";
 constexpr const char* kEraseLine = "\r\x1B[K";
 
-// The library writes nothing but traces there.
-void DiscardStandardOutput() {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    if (nowhere < 0 || nowhere == STDOUT_FILENO) return;
-    dup2(nowhere, STDOUT_FILENO);
-    close(nowhere);
-}
+// The brackets and " 100%" beside the bar, and the last column, which stays free so that the line cannot wrap.
+constexpr int kBarFrameWidth = 8;
 
-// False once Ctrl-C has posted its message. Signals are held back until the wait, so none slips in just before it.
+// False once a signal has posted its message. Signals are held back until the wait, so none slips in just before it.
 bool WaitForInput() {
     sigset_t all;
     sigset_t before;
@@ -36,27 +32,45 @@ bool WaitForInput() {
     return ready;
 }
 
+// The full bar when the terminal does not tell its width; none when not even an empty bar fits.
+int BarWidth() {
+    winsize size{};
+    const auto full = static_cast<int>(kFullBar.size());
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return full;
+    return std::min(full, size.ws_col - kBarFrameWidth);
+}
+
+// Unbuffered, so that the library's writes reach the console one by one. None when there is no memory for it.
+std::FILE* OpenStream(void* console, cookie_write_function_t* write) {
+    std::FILE* stream = fopencookie(console, "w", {nullptr, write, nullptr, nullptr});
+    if (stream) std::setvbuf(stream, nullptr, _IONBF, 0);
+    return stream;
+}
+
 }  // namespace
 
-Console::Console(bool verbose) : verbose_(verbose), isTerminal_(isatty(STDERR_FILENO) != 0) {
-    if (!verbose) DiscardStandardOutput();
-    if (std::FILE* filter = fopencookie(this, "w", {nullptr, OnLibraryOutput, nullptr, nullptr})) {
-        std::setvbuf(filter, nullptr, _IONBF, 0);
-        stderr = filter;
-    }
+Console::Console(bool verbose)
+    : verbose_(verbose),
+      isTerminal_(isatty(STDERR_FILENO) != 0),
+      tracesShareTheTerminal_(verbose && isTerminal_ && isatty(STDOUT_FILENO) != 0),
+      diagnostics_(OpenStream(this, OnDiagnostics)),
+      traces_(OpenStream(this, OnTraces)) {
+    if (diagnostics_) SetDiagnosticStream(diagnostics_.get());
+    if (traces_) SetTraceStream(traces_.get());
 }
 
 Console::~Console() {
-    if (stderr != screen_) std::fclose(stderr);
-    stderr = screen_;
-    Print("");
+    SetDiagnosticStream(nullptr);
+    SetTraceStream(nullptr);
+    EraseBar();
 }
 
 bool Console::IsInteractive() const { return isTerminal_ && isatty(STDIN_FILENO) != 0; }
 
 void Console::ShowProgress(unsigned percent) {
     if (!isTerminal_) return;
-    const auto width = static_cast<int>(kFullBar.size());
+    const int width = BarWidth();
+    if (width < 0) return;
     const int filled = width * static_cast<int>(percent) / 100;
     std::fprintf(screen_, "\r[%-*.*s] %3u%%", width, filled, kFullBar.data(), percent);
     barIsShown_ = true;
@@ -79,7 +93,7 @@ bool Console::Ask(std::string_view question) {
 }
 
 // A notice begins a write of its own, so a document cannot forge one by way of a diagnostic that quotes it.
-ssize_t Console::OnLibraryOutput(void* console, const char* bytes, size_t size) {
+ssize_t Console::OnDiagnostics(void* console, const char* bytes, size_t size) {
     Console& self = *static_cast<Console*>(console);
     const std::string_view text(bytes, size);
     const bool isNotice = self.inNotice_ || text.starts_with(kNoticePrefix);
@@ -89,10 +103,23 @@ ssize_t Console::OnLibraryOutput(void* console, const char* bytes, size_t size) 
     return static_cast<ssize_t>(size);
 }
 
+ssize_t Console::OnTraces(void* console, const char* bytes, size_t size) {
+    Console& self = *static_cast<Console*>(console);
+    if (!self.verbose_) return static_cast<ssize_t>(size);
+    if (self.tracesShareTheTerminal_) self.EraseBar();
+    std::fwrite(bytes, 1, size, stdout);
+    if (self.tracesShareTheTerminal_) std::fflush(stdout);
+    return static_cast<ssize_t>(size);
+}
+
 void Console::Print(std::string_view text) {
+    EraseBar();
+    std::fwrite(text.data(), 1, text.size(), screen_);
+}
+
+void Console::EraseBar() {
     if (barIsShown_) std::fputs(kEraseLine, screen_);
     barIsShown_ = false;
-    std::fwrite(text.data(), 1, text.size(), screen_);
 }
 
 }  // namespace html2qim

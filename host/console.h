@@ -3,12 +3,14 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 namespace html2qim {
 
-// Stands between the library and the user. While it lives, what the library writes to standard error passes through
-// it: its "html2qim: " lines are shown, all else only when `verbose`, and nothing runs into the progress bar.
+// Stands between the library and the user. While it lives, it is the library's diagnostic stream and trace stream:
+// the library's "html2qim: " lines are shown, its other diagnostics and its traces only when `verbose`, and nothing
+// runs into the progress bar.
 class Console {
 public:
     explicit Console(bool verbose);
@@ -19,27 +21,37 @@ public:
     // Whether somebody is there to answer a question.
     bool IsInteractive() const;
 
-    // Draws the bar, on a terminal.
+    // Draws the bar, on a terminal, as wide as the terminal allows.
     void ShowProgress(unsigned percent);
 
     void PrintLine(std::string_view text);
 
-    // True for an answer that begins with y. Ctrl-C counts as No.
+    // True for an answer that begins with y. Ctrl-C, a hang-up or SIGTERM counts as No.
     bool Ask(std::string_view question);
 
     // Whether the user has been told anything, be it by the library or through `PrintLine`.
     bool HasSpoken() const { return hasSpoken_; }
 
 private:
-    static ssize_t OnLibraryOutput(void* console, const char* bytes, size_t size);
+    struct StreamCloser {
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+    using Stream = std::unique_ptr<std::FILE, StreamCloser>;
+
+    static ssize_t OnDiagnostics(void* console, const char* bytes, size_t size);
+    static ssize_t OnTraces(void* console, const char* bytes, size_t size);
     void Print(std::string_view text);
+    void EraseBar();
 
     std::FILE* const screen_ = stderr;
     const bool verbose_;
     const bool isTerminal_;
+    const bool tracesShareTheTerminal_;
     bool barIsShown_ = false;
     bool inNotice_ = false;
     bool hasSpoken_ = false;
+    Stream diagnostics_;
+    Stream traces_;
 };
 
 }  // namespace html2qim

@@ -1,18 +1,28 @@
 // The console front end of the library.
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "host/command_line.h"
 #include "host/console.h"
+#include "host/output_path.h"
 #include "html2qim.h"
-#include "platform/files.h"
 
 namespace html2qim {
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFailed = 1, kWrongUsage = 2, kCancelled = 130 };
+enum ExitStatus { kSuccess = 0, kFailed = 1, kWrongUsage = 2 };
+
+// Added to the number of the signal that cancelled the run.
+constexpr int kSignalledStatus = 128;
+
+// Each of them cancels the run, and the earlier book stays.
+constexpr std::array kCancellingSignals = {SIGINT, SIGTERM, SIGHUP};
 
 constexpr uint32_t kCancelMessage = FIRST_APPLICATION_MESSAGE;
 
@@ -23,11 +33,15 @@ struct FrontEnd {
 };
 
 std::atomic<WindowHandle> MainWindow;
+std::atomic<int> CancellingSignal;
 
-void OnInterrupt(int /*signal*/) { PostMessageA(MainWindow, kCancelMessage, 0, 0); }
+void OnCancellingSignal(int signal) {
+    CancellingSignal = signal;
+    PostMessageA(MainWindow, kCancelMessage, 0, 0);
+}
 
 void HandleSignals() {
-    std::signal(SIGINT, OnInterrupt);
+    for (const int signal : kCancellingSignals) std::signal(signal, OnCancellingSignal);
     // These become failed writes, after which the library tidies up.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -49,9 +63,11 @@ intptr_t OnMessage(const WindowMessage* message, void* context) {
     return 0;
 }
 
-bool MayOverwrite(FrontEnd& frontEnd, const char* question) {
+// The library's question does not say which file it means.
+bool MayOverwrite(FrontEnd& frontEnd) {
     if (frontEnd.commandLine.force) return true;
     Console& console = frontEnd.console;
+    const std::string question = std::string("html2qim: overwrite \"") + frontEnd.commandLine.output + "\"?";
     if (console.IsInteractive()) {
         if (console.Ask(question)) return true;
         console.PrintLine("html2qim: the existing file is kept");
@@ -65,27 +81,23 @@ bool MayOverwrite(FrontEnd& frontEnd, const char* question) {
 int OnMessageBox(WindowHandle /*owner*/, const char* text, const char* /*caption*/, uint32_t style, void* context) {
     FrontEnd& frontEnd = *static_cast<FrontEnd*>(context);
     if ((style & BOX_BUTTONS_MASK) == BOX_BUTTONS_YES_NO) {
-        return MayOverwrite(frontEnd, text) ? BOX_ANSWER_YES : BOX_ANSWER_NO;
+        return MayOverwrite(frontEnd) ? BOX_ANSWER_YES : BOX_ANSWER_NO;
     }
     frontEnd.console.PrintLine(text);
     return BOX_ANSWER_OK;
 }
 
-bool OutputIsInput(const CommandLine& commandLine) {
-    const std::optional<FileIdentity> input = IdentifyFile(commandLine.input);
-    return input && input == IdentifyFile(commandLine.output);
-}
-
 // The library refuses some input paths without a word.
-void ExplainRefusal(const char* input) {
+void ExplainRefusal(Console& console, const char* input) {
     if (std::strlen(input) > MAX_INPUT_PATH_LENGTH) {
-        std::fprintf(stderr, "html2qim: the input's path is longer than %d bytes\n", MAX_INPUT_PATH_LENGTH);
+        console.PrintLine("html2qim: the input's path is longer than " + std::to_string(MAX_INPUT_PATH_LENGTH) +
+                          " bytes");
     } else {
-        std::fprintf(stderr, "html2qim: \"%s\" has none of the extensions .htm, .html and .opf\n", input);
+        console.PrintLine(std::string("html2qim: \"") + input + "\" has none of the extensions .htm, .html and .opf");
     }
 }
 
-ExitStatus ConvertBook(const CommandLine& commandLine) {
+int ConvertBook(const CommandLine& commandLine) {
     FrontEnd frontEnd{commandLine};
     MainWindow = MakeWindow(OnMessage, &frontEnd);
     SetMessageBoxHandler(OnMessageBox, &frontEnd);
@@ -98,18 +110,33 @@ ExitStatus ConvertBook(const CommandLine& commandLine) {
     ReleaseWindow(MainWindow);
 
     if (written) return kSuccess;
-    if (frontEnd.cancelled) return kCancelled;
-    if (!frontEnd.console.HasSpoken()) ExplainRefusal(commandLine.input);
+    if (frontEnd.cancelled) return kSignalledStatus + CancellingSignal;
+    if (!frontEnd.console.HasSpoken()) ExplainRefusal(frontEnd.console, commandLine.input);
     return kFailed;
 }
 
-ExitStatus Run(const CommandLine& commandLine) {
+// A reason not to begin, found before the library would ask about an existing output.
+std::optional<std::string> RefusedOutput(const CommandLine& commandLine) {
+    const std::string quoted = std::string("\"") + commandLine.output + '"';
+    if (IsSameFile(commandLine.input, commandLine.output)) return "the output " + quoted + " is the input itself";
+    if (IsDirectory(commandLine.output)) return "the output " + quoted + " is a directory";
+    if (const std::optional<std::string> directory = UnwritableDirectory(commandLine.output)) {
+        return "cannot make a file in the directory \"" + *directory + "\": " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
+int Run(const CommandLine& commandLine) {
     if (commandLine.help) {
         PrintHelp();
         return kSuccess;
     }
-    if (OutputIsInput(commandLine)) {
-        std::fprintf(stderr, "html2qim: the output \"%s\" is the input itself\n", commandLine.output);
+    if (commandLine.version) {
+        PrintVersion();
+        return kSuccess;
+    }
+    if (const std::optional<std::string> reason = RefusedOutput(commandLine)) {
+        std::fprintf(stderr, "html2qim: %s\n", reason->c_str());
         return kFailed;
     }
     return ConvertBook(commandLine);

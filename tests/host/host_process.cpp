@@ -39,9 +39,10 @@ pid_t ForkWithPipe(int& readEnd) {
 
 }  // namespace
 
-HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached) {
+HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached, unsigned short columns) {
+    winsize size{.ws_row = 0, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
     process_ =
-        attached == Attached::ToAPipe ? ForkWithPipe(descriptor_) : forkpty(&descriptor_, nullptr, nullptr, nullptr);
+        attached == Attached::ToAPipe ? ForkWithPipe(descriptor_) : forkpty(&descriptor_, nullptr, nullptr, &size);
     if (process_ < 0) throw std::runtime_error("cannot start the host");
     if (process_ == 0) BecomeHost(arguments);
 }
@@ -65,7 +66,7 @@ void HostProcess::Type(std::string_view keys) const {
     if (write(descriptor_, keys.data(), keys.size()) < 0) throw std::runtime_error("cannot type");
 }
 
-void HostProcess::Interrupt() const { kill(process_, SIGINT); }
+void HostProcess::Signal(int signal) const { kill(process_, signal); }
 
 int HostProcess::Finish() {
     while (ReadSome()) continue;

@@ -10,10 +10,12 @@ namespace html2qim {
 
 enum class Attached { ToAPipe, ToATerminal };
 
-// The host as a running program, with its standard output and standard error in one stream.
+// The host as a running program, with its standard output and standard error in one stream. A terminal of 0 columns
+// does not tell its width.
 class HostProcess {
 public:
-    explicit HostProcess(std::vector<std::string> arguments, Attached attached = Attached::ToAPipe);
+    explicit HostProcess(std::vector<std::string> arguments, Attached attached = Attached::ToAPipe,
+                         unsigned short columns = 0);
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
@@ -22,7 +24,7 @@ public:
     bool WaitFor(std::string_view text);
 
     void Type(std::string_view keys) const;
-    void Interrupt() const;
+    void Signal(int signal) const;
 
     // Reads the rest of the output and returns the exit status; -1 for a process that a signal has ended.
     int Finish();

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <list>
 
@@ -14,22 +15,51 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
+constexpr std::string_view kEraseLine = "\r\x1B[K";
+
+// The host's temporary files go to a directory of the test's own, which must be empty at the end.
 class Host : public testing::Test {
 protected:
     Host() {
         scratch.Write("a.htm", "<p>Some <b>bold</b> text");
         scratch.Write("a.opf", R"(<manifest><item href="a.htm"/></manifest>)");
         scratch.Write("old.qim", "earlier");
+        setenv("TMPDIR", temporaries.Root().c_str(), 1);
+    }
+
+    ~Host() override {
+        unsetenv("TMPDIR");
+        EXPECT_THAT(temporaries.Names(), IsEmpty());
     }
 
     const Scratch scratch;
+    const Scratch temporaries;
     const CurrentDirectory inScratch{scratch.Root()};
 };
 
+struct Bars {
+    size_t widest = 0;
+    bool erased = true;  // Each bar before anything else is written, and the last one at the end.
+};
+
+Bars BarsIn(std::string_view output) {
+    Bars bars;
+    for (size_t at = output.find("\r["); at != std::string_view::npos; at = output.find("\r[", at + 1)) {
+        const size_t end = output.find('%', at) + 1;
+        bars.widest = std::max(bars.widest, end - at - 1);
+        const std::string_view next = output.substr(end);
+        bars.erased &= next.starts_with("\r[") || next.starts_with(kEraseLine);
+    }
+    return bars;
+}
+
 TEST_F(Host, EndsWithAStatusAndAReason) {
+    scratch.Write("dir/kept", "");
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -37,6 +67,8 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
     };
     for (const Case& expected : std::vector<Case>{
              {{"--help"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("Exit status"))},
+             {{"-h", "a.htm"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("SIGTERM (143)"))},
+             {{"--version", "--colour"}, 0, MatchesRegex("html2qim [0-9]+\\.[0-9]+\\.[0-9]+\n")},
              {{"a.opf", "quiet.qim"}, 0, ""},
              {{"--verbose", "a.opf", "loud.qim"}, 0, AllOf(HasSubstr("<b>"), HasSubstr("TEXT:Some bold text"))},
              {{}, 2, StartsWith("usage:")},
@@ -50,13 +82,24 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"--force", "a.txt", "old.qim"}, 1, HasSubstr("none of the extensions")},
              {{std::string(196, 'a') + ".htm", "b.qim"}, 1, HasSubstr("longer than 199 bytes")},
              {{"--force", "a.htm", ".\\a.htm"}, 1, HasSubstr("is the input itself")},
-             {{"a.htm", "old.qim"}, 1, AllOf(HasSubstr("the answer is No"), Not(HasSubstr("extensions")))},
+             {{"a.htm", "old.qim"},
+              1,
+              AllOf(StartsWith("html2qim: overwrite \"old.qim\"?\n"), HasSubstr("the answer is No"),
+                    Not(HasSubstr("extensions")))},
+             {{"a.htm", "dir"}, 1, "html2qim: the output \"dir\" is a directory\n"},
+             {{"a.htm", "dir\\"}, 1, "html2qim: the output \"dir\\\" is a directory\n"},
+             {{"a.htm", "missing/b.qim"},
+              1,
+              "html2qim: cannot make a file in the directory \"missing\": No such file or directory\n"},
+             {{"a.htm", "a.htm/b.qim"},
+              1,
+              "html2qim: cannot make a file in the directory \"a.htm\": Not a directory\n"},
          }) {
         HostProcess host(expected.arguments);
         EXPECT_EQ(host.Finish(), expected.status) << host.Output();
         EXPECT_THAT(host.Output(), expected.output);
     }
-    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "loud.qim", "old.qim", "quiet.qim"));
+    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "dir", "loud.qim", "old.qim", "quiet.qim"));
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 }
 
@@ -74,7 +117,7 @@ TEST_F(Host, AsksAndShowsABarOnATerminal) {
     for (const auto& [keys, status] : {std::pair("\n", 1), {"no\n", 1}, {"\x03", 130}, {"y\n", 0}}) {
         EXPECT_EQ(ReadFile("old.qim"), "earlier");
         HostProcess host({"a.htm", "old.qim"}, Attached::ToATerminal);
-        ASSERT_TRUE(host.WaitFor("overwrite the existing file? [y/N] "));
+        ASSERT_TRUE(host.WaitFor("html2qim: overwrite \"old.qim\"? [y/N] "));
         host.Type(keys);
         EXPECT_EQ(host.Finish(), status) << host.Output();
         EXPECT_EQ(host.WaitFor("####] 100%"), status == 0);
@@ -82,15 +125,40 @@ TEST_F(Host, AsksAndShowsABarOnATerminal) {
     EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text");
 }
 
-TEST_F(Host, CancelsOnAnInterruptAndLeavesNothing) {
+TEST_F(Host, FitsItsBarToTheTerminalAndErasesIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        unsigned short columns;
+        size_t widest;
+    };
+    for (const Case& expected : std::vector<Case>{
+             {{"--force", "a.htm", "old.qim"}, 0, 47},
+             {{"--force", "a.htm", "old.qim"}, 80, 47},
+             {{"--force", "a.htm", "old.qim"}, 40, 39},
+             {{"--force", "a.htm", "old.qim"}, 8, 7},
+             {{"--force", "a.htm", "old.qim"}, 7, 0},
+             {{"--force", "a.txt", "old.qim"}, 40, 39},
+         }) {
+        HostProcess host(expected.arguments, Attached::ToATerminal, expected.columns);
+        host.Finish();
+        const Bars bars = BarsIn(host.Output());
+        EXPECT_EQ(bars.widest, expected.widest) << host.Output();
+        EXPECT_TRUE(bars.erased) << host.Output();
+    }
+}
+
+TEST_F(Host, CancelsOnASignalAndLeavesNothing) {
     // The trace of this text overfills the pipe, which holds the conversion up until the signal has come.
     scratch.Write("a.htm", std::string(1'000'000, 'a'));
-    HostProcess host({"--verbose", "--force", "a.opf", "old.qim"});
-    ASSERT_TRUE(host.WaitFor("TEXT:"));
-    host.Interrupt();
-    EXPECT_EQ(host.Finish(), 130);
-    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
-    EXPECT_EQ(ReadFile("old.qim"), "earlier");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        HostProcess host({"--verbose", "--force", "a.opf", "old.qim"});
+        ASSERT_TRUE(host.WaitFor("TEXT:"));
+        host.Signal(signal);
+        EXPECT_EQ(host.Finish(), 128 + signal) << signal;
+        EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
+        EXPECT_THAT(temporaries.Names(), IsEmpty());
+        EXPECT_EQ(ReadFile("old.qim"), "earlier");
+    }
 }
 
 TEST_F(Host, NeedsFreeImageOnlyForPictures) {
