@@ -4,7 +4,7 @@ cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBDIR BASE_DIRECTORY ${CMAKE_INSTAL
 set_target_properties(host PROPERTIES INSTALL_RPATH "$ORIGIN/${binToLib}")
 set_target_properties(html2qim PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-install(TARGETS html2qim platform host)
+install(TARGETS html2qim platform_api host)
 install(FILES include/html2qim.h include/html2qim_platform.h TYPE INCLUDE)
 
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_INCLUDEDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_LIBDIR}

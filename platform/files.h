@@ -30,28 +30,28 @@ struct FileIdentity {
 };
 
 // The path as the operating system spells it, for a library that opens files by name.
-HTML2QIM_API std::string NativePath(std::string_view path);
+std::string NativePath(std::string_view path);
 
 // Opens a regular file; a directory, pipe or device gives none, without waiting for it.
-HTML2QIM_API File OpenForReading(std::string_view path);
+File OpenForReading(std::string_view path);
 
 // Creates or empties a regular file and opens it for writing and reading.
-HTML2QIM_API File OpenForWriting(std::string_view path);
+File OpenForWriting(std::string_view path);
 
 // False when the close, or any read or write before it, has failed.
-[[nodiscard]] HTML2QIM_API bool CloseFile(File file);
+[[nodiscard]] bool CloseFile(File file);
 
 // The size of an open regular file, as far as it has been flushed; none for any other stream.
-HTML2QIM_API std::optional<uint64_t> RegularFileSize(std::FILE* file);
+std::optional<uint64_t> RegularFileSize(std::FILE* file);
 
 // Everything from the file's position to its end; none when a read fails.
-HTML2QIM_API std::optional<std::string> ReadToEnd(std::FILE* file);
+std::optional<std::string> ReadToEnd(std::FILE* file);
 
 // Whether a file, a directory or anything else has that name.
-HTML2QIM_API bool PathExists(std::string_view path);
+bool PathExists(std::string_view path);
 
-HTML2QIM_API std::optional<FileIdentity> IdentifyFile(std::string_view path);
+std::optional<FileIdentity> IdentifyFile(std::string_view path);
 
-HTML2QIM_API bool DeleteFileA(std::string_view path);
+bool DeleteFileA(std::string_view path);
 
 }  // namespace html2qim

@@ -11,7 +11,7 @@ namespace html2qim {
 
 // A new directory under the system's temporary directory that only this user can enter. It is removed with the
 // files in it; it must hold no directories by then.
-class HTML2QIM_API TemporaryDirectory {
+class TemporaryDirectory {
 public:
     TemporaryDirectory();
     ~TemporaryDirectory();
@@ -29,7 +29,7 @@ private:
 
 // A file that is written under a temporary name beside its destination, so that whatever has the destination's name
 // stays whole until the new file is. Unless it is committed, it leaves nothing behind.
-class HTML2QIM_API StagedFile {
+class StagedFile {
 public:
     explicit StagedFile(std::string_view destination);
     ~StagedFile();
