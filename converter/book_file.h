@@ -1,4 +1,4 @@
-// Bytes and numbers on their way into the book file. Whatever the file refuses fails the conversion.
+// Bytes and numbers on their way into the book file. Whatever the file refuses throws `ConversionFailure`.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ struct BookFile {
     std::string_view path;  // The name that the finished book will have.
 };
 
-// Fails the conversion with the book's name and the reason in `errno`.
+// Throws `ConversionFailure` with the book's name and the reason in `errno`.
 [[noreturn]] void FailToWrite(std::string_view path);
 
 // These write as many of the value's low bits as the field holds.

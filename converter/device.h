@@ -26,7 +26,7 @@ struct Device {
     SideLimit pictureHeight;
 };
 
-// Fails the conversion when no device has that code.
+// Throws `ConversionFailure` when no device has that code.
 const Device& FindDevice(uint16_t code);
 
 }  // namespace html2qim

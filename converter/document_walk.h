@@ -1,5 +1,5 @@
-// From the tree of one file to the book's text records and picture entries. A walk fails the conversion when the
-// book cannot hold the records.
+// From the tree of one file to the book's text records and picture entries. A walk throws `ConversionFailure` when
+// the book cannot hold the records.
 #pragma once
 
 #include <cstdint>

@@ -58,10 +58,10 @@ inline const LayoutLine* PreviousLine(const LayoutState& state) {
     return state.lineIndex == 0 ? nullptr : &state.book.LayoutLines[state.lineIndex - 1];
 }
 
-// Stores a new line at `lineIndex`, which stays. Fails the conversion when the book can hold no more lines.
+// Stores a new line at `lineIndex`, which stays. Throws `ConversionFailure` when the book can hold no more lines.
 void AddLine(LayoutState& state, const LayoutLine& line);
 
-// Ends the page before the line at `lineIndex`. Fails the conversion when the book can hold no more pages.
+// Ends the page before the line at `lineIndex`. Throws `ConversionFailure` when the book can hold no more pages.
 void ClosePage(LayoutState& state);
 
 }  // namespace html2qim

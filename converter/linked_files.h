@@ -20,11 +20,11 @@ struct LinkedFiles {
     std::vector<std::string> TextChunks{};  // The body text of each file that could be opened.
 };
 
-// Fails the conversion when a book cannot be made of that many files.
+// Throws `ConversionFailure` when a book cannot be made of that many files.
 void CheckFileCount(size_t count);
 
 // Reads the files, in order, into the book's records and text, and releases them. One that cannot be opened is
-// skipped without a message; when none can, the conversion fails.
+// skipped without a message; when none can, throws `ConversionFailure`.
 void ParseLinkedFiles(BookState& book, LinkedFiles& files);
 
 void FreeLinkedFiles(LinkedFiles& files);

@@ -12,7 +12,7 @@ struct ConversionFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Fails the conversion because the book needs more than `limit` of the `things`.
+// Throws `ConversionFailure` because the book needs more than `limit` of the `things`.
 [[noreturn]] void FailAtLimit(size_t limit, std::string_view things);
 
 // Writes one line that begins "html2qim: " to the diagnostic stream. Takes no memory.

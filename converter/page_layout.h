@@ -8,7 +8,7 @@
 namespace html2qim {
 
 // Replaces the book's lines, pages, link sources and anchors by a layout of its records, of at least one page, and
-// reports progress up to 95 percent. Fails the conversion when the book cannot hold the lines or pages.
+// reports progress up to 95 percent. Throws `ConversionFailure` when the book cannot hold the lines or pages.
 //
 // The records keep what the layout does to them (paragraphs lose their leading spaces and can pass their start on
 // to the next run), and line feeds on a line become spaces in the text.

@@ -13,7 +13,7 @@ namespace html2qim {
 // One HTML file as the reader has understood it. The reader stays started meanwhile, so only one can live at a time.
 class ParsedFile {
 public:
-    // Reads the whole file and closes it. Fails the conversion when the file cannot be read to its end.
+    // Reads the whole file and closes it. Throws `ConversionFailure` when the file cannot be read to its end.
     ParsedFile(File file, std::string_view path);
     ~ParsedFile();
     ParsedFile(const ParsedFile&) = delete;
@@ -22,7 +22,7 @@ public:
     const MarkupLexer& Lexer() const { return *lexer_; }
     const DocNode& Root() const { return *root_; }
 
-    // The body or the frameset. Fails the conversion when the file has neither.
+    // The body or the frameset. Throws `ConversionFailure` when the file has neither.
     const DocNode& Body() const;
 
     // The text from the start of `Body` on.

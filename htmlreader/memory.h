@@ -20,7 +20,8 @@ void ReportFatalError(const char* message);
 // Reports "Out of memory!" and throws `ReportedExhaustion`.
 [[noreturn]] void FailForLackOfMemory();
 
-// Never returns none: see `FailForLackOfMemory`. A block that cannot be resized stays as it was.
+// Never return none: on an exhausted heap they throw `ReportedExhaustion`, as `FailForLackOfMemory` does. A block
+// that cannot be resized stays as it was.
 void* AllocMemory(size_t size);
 void* ResizeMemory(void* block, size_t size);
 

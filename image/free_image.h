@@ -1,5 +1,6 @@
 // Owners for what FreeImage hands out, and its loading and saving. It never opens a file itself: it would open
-// anything that has the name, and it does not notice a failed write.
+// anything that has the name, and it does not notice a failed write. Whatever here calls FreeImage throws
+// `std::runtime_error` when the library cannot be loaded (see `FreeImage`).
 #pragma once
 
 #include <memory>
