@@ -25,17 +25,22 @@ const DoctypeVersionRow* FindVersionRow(VersionBits version) {
 
 bool GivenVersionHolds(const MarkupLexer& lexer) { return (lexer.givenVersion & lexer.versionMask) != 0; }
 
-// Without a text, the option's mode counts as the automatic one.
-bool HasUserDoctype() { return OptDoctypeMode == DoctypeMode::UserText && OptDoctype && !OptDoctype->empty(); }
+bool IsUserDoctypeMode() { return OptDoctypeMode == DoctypeMode::UserText; }
+
+// For the XHTML doctype, a mode without a text counts as the automatic one.
+bool HasUserDoctype() { return IsUserDoctypeMode() && OptDoctype && !OptDoctype->empty(); }
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
-std::string UserIdentifier() { return OptDoctype->starts_with('"') ? *OptDoctype : Quoted(*OptDoctype); }
+std::string UserIdentifier() {
+    const std::string text = OptDoctype.value_or("");
+    return text.starts_with('"') ? text : Quoted(text);
+}
 
 std::string W3cIdentifier(std::string_view name) { return Quoted("-//W3C//DTD " + std::string(name) + "//EN"); }
 
 std::string HtmlIdentifier(const DoctypeVersionRow& row) {
-    if (HasUserDoctype()) return UserIdentifier();
+    if (IsUserDoctypeMode()) return UserIdentifier();
     return row.bit == VersionHtml20 ? Quoted("-//IETF//DTD HTML 2.0//EN") : W3cIdentifier(row.htmlName);
 }
 
@@ -57,7 +62,7 @@ VersionBits ChooseXhtmlVersion(const MarkupLexer& lexer) {
 
 // None when the content is to decide.
 std::optional<VersionBits> VersionByOption() {
-    if (OptDoctypeMode == DoctypeMode::Strict || HasUserDoctype()) return VersionHtml40Strict;
+    if (OptDoctypeMode == DoctypeMode::Strict || IsUserDoctypeMode()) return VersionHtml40Strict;
     if (OptDoctypeMode == DoctypeMode::Loose) return VersionHtml40Transitional;
     return std::nullopt;
 }
@@ -83,7 +88,7 @@ void DeclareVersion(MarkupLexer& lexer, DocNode& root, const DoctypeVersionRow& 
         FixNamespaceAttr(lexer, root, row.xhtmlDtd);
         return;
     }
-    if (!HasUserDoctype() && VersionByOption()) DropDoctype(root);
+    if (!IsUserDoctypeMode() && VersionByOption()) DropDoctype(root);
     SetDoctype(lexer, root, HtmlIdentifier(row));
 }
 

@@ -51,6 +51,7 @@ TEST(Doctype, IsRewrittenToFitTheContentOrTheOption) {
         {kNoVersion, "doctype: loose", true, Public("HTML 4.01 Transitional")},
         {kStrictDoctype + kAnyVersion, "doctype: omit", true, ""},
         {kAnyVersion, "doctype: \"-//own//EN\"", true, "html PUBLIC \"-//own//EN\""},
+        {kNoVersion, "doctype: \"\"", true, "html PUBLIC \"\""},
         {kAnyVersion, "output-xml: yes", true, ""},
         {kStrictDoctype + "<html xmlns=x>" + kNotStrict, "", true, ""},
     };
