@@ -18,11 +18,20 @@ namespace {
 constexpr std::string_view kBulletClass = "MsoListBullet";
 constexpr std::string_view kCodeClass = "Code";
 
+// One clean-up, over all the levels of the tree that it walks.
+struct WordCleanup {
+    MarkupLexer& lexer;
+    bool ended = false;  // an html element that no word processor wrote has been met
+};
+
 // What the walk over one list of siblings remembers.
 struct SiblingWalk {
+    WordCleanup& cleanup;
     DocNode* block = nullptr;  // the last list or pre that was made for paragraphs
     bool spacesArePlain = false;
 };
+
+void CleanSiblings(WordCleanup& cleanup, DocNode* node);
 
 bool HasWordNamespace(const DocNode& html) { return FindNodeAttr(html, "xmlns:o") != nullptr; }
 
@@ -54,33 +63,41 @@ bool IsWordAttr(const DocNode& node, const AttrValue& attr) {
 }
 
 // Only a block directly before the paragraph is continued, or the paragraph would overtake what stands between them.
-DocNode& MoveIntoBlock(const MarkupLexer& lexer, SiblingWalk& walk, DocNode& paragraph, const TagDef* tag) {
+DocNode& MoveIntoBlock(SiblingWalk& walk, DocNode& paragraph, const TagDef* tag) {
     if (!walk.block || walk.block != paragraph.prev || walk.block->tagDef != tag) {
-        walk.block = &InsertBefore(paragraph, MakeImpliedElement(lexer, tag->name));
+        walk.block = &InsertBefore(paragraph, MakeImpliedElement(walk.cleanup.lexer, tag->name));
     }
     AppendChild(*walk.block, UnlinkNode(paragraph));
     return *walk.block;
 }
 
-// This and the next two return the sibling to go on with.
-DocNode* CleanOrdinaryNode(MarkupLexer& lexer, DocNode& node) {
+// This and the next three return the sibling to go on with.
+DocNode* CleanOrdinaryNode(WordCleanup& cleanup, DocNode& node) {
     if (node.tagDef == TagHtml) FreeAttrList(node);
     else PruneWordAttrs(node);
-    CleanWordMarkup(lexer, node.firstChild);
+    CleanSiblings(cleanup, node.firstChild);
     return node.next;
 }
 
-DocNode* BulletToListItem(MarkupLexer& lexer, SiblingWalk& walk, DocNode& paragraph) {
-    ConvertElementTag(lexer, paragraph, TagLi);
-    CleanOrdinaryNode(lexer, paragraph);
-    return MoveIntoBlock(lexer, walk, paragraph, TagUl).next;
+DocNode* Unwrap(WordCleanup& cleanup, DocNode& element) {
+    DocNode* const following = element.next;
+    CleanSiblings(cleanup, element.firstChild);
+    DiscardElementKeepContent(element);
+    return following;
 }
 
-DocNode* CodeToPreformatted(MarkupLexer& lexer, SiblingWalk& walk, DocNode& paragraph) {
+DocNode* BulletToListItem(SiblingWalk& walk, DocNode& paragraph) {
+    ConvertElementTag(walk.cleanup.lexer, paragraph, TagLi);
+    CleanOrdinaryNode(walk.cleanup, paragraph);
+    return MoveIntoBlock(walk, paragraph, TagUl).next;
+}
+
+DocNode* CodeToPreformatted(SiblingWalk& walk, DocNode& paragraph) {
+    MarkupLexer& lexer = walk.cleanup.lexer;
     if (!walk.spacesArePlain) NbspToSpaceInText(lexer, &paragraph);
     walk.spacesArePlain = true;
-    DocNode& pre = MoveIntoBlock(lexer, walk, paragraph, TagPre);
-    UnwrapElement(lexer, paragraph);
+    DocNode& pre = MoveIntoBlock(walk, paragraph, TagPre);
+    Unwrap(walk.cleanup, paragraph);
     AppendChild(pre, MakeNewlineNode(lexer));
     return pre.next;
 }
@@ -93,6 +110,19 @@ void ReplaceNoBreakSpaces(MarkupLexer& lexer, DocNode& node) {
         const std::string_view sequence = rest.substr(0, 1 + DecodeUtf8Sequence(rest, c));
         rest.remove_prefix(sequence.size());
         for (const char byte : c == kNoBreakSpace ? " " : sequence) lexer.text[node.textEnd++] = byte;
+    }
+}
+
+// Once the clean-up has ended, every level of the walk stops where it is.
+void CleanSiblings(WordCleanup& cleanup, DocNode* node) {
+    SiblingWalk walk{cleanup};
+    while (node && !cleanup.ended) {
+        if (node->tagDef == TagHtml && !HasWordNamespace(*node)) cleanup.ended = true;
+        else if (IsClutter(*node)) node = DropNode(node);
+        else if (node->tagDef == TagSpan) node = Unwrap(cleanup, *node);
+        else if (IsParagraphOfClass(*node, kBulletClass)) node = BulletToListItem(walk, *node);
+        else if (IsParagraphOfClass(*node, kCodeClass)) node = CodeToPreformatted(walk, *node);
+        else node = CleanOrdinaryNode(cleanup, *node);
     }
 }
 
@@ -124,15 +154,8 @@ DocNode* SkipToEndifSection(const MarkupLexer& lexer, DocNode& section) {
 }
 
 void CleanWordMarkup(MarkupLexer& lexer, DocNode* node) {
-    SiblingWalk walk;
-    while (node) {
-        if (node->tagDef == TagHtml && !HasWordNamespace(*node)) return;
-        if (IsClutter(*node)) node = DropNode(node);
-        else if (node->tagDef == TagSpan) node = UnwrapElement(lexer, *node);
-        else if (IsParagraphOfClass(*node, kBulletClass)) node = BulletToListItem(lexer, walk, *node);
-        else if (IsParagraphOfClass(*node, kCodeClass)) node = CodeToPreformatted(lexer, walk, *node);
-        else node = CleanOrdinaryNode(lexer, *node);
-    }
+    WordCleanup cleanup{lexer};
+    CleanSiblings(cleanup, node);
 }
 
 void PruneWordAttrs(DocNode& node) {
@@ -140,10 +163,8 @@ void PruneWordAttrs(DocNode& node) {
 }
 
 DocNode* UnwrapElement(MarkupLexer& lexer, DocNode& element) {
-    DocNode* const following = element.next;
-    CleanWordMarkup(lexer, element.firstChild);
-    DiscardElementKeepContent(element);
-    return following;
+    WordCleanup cleanup{lexer};
+    return Unwrap(cleanup, element);
 }
 
 void NbspToSpaceInText(MarkupLexer& lexer, DocNode* node) {

@@ -15,7 +15,7 @@ void DropConditionalSections(const MarkupLexer& lexer, DocNode* node);
 DocNode* SkipToEndifSection(const MarkupLexer& lexer, DocNode& section);
 
 // Drops the word processor's own markup, and makes lists and preformatted blocks of the paragraphs that stand for
-// them. It stops at an html element that no word processor wrote.
+// them. At an html element that no word processor wrote, the whole clean-up stops.
 void CleanWordMarkup(MarkupLexer& lexer, DocNode* node);
 
 void PruneWordAttrs(DocNode& node);

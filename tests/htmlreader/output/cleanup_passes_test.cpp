@@ -80,6 +80,7 @@ TEST(WordCleaner, DropsTheWordProcessorsMarkup) {
         {"<html xmlns:o=o id=i><meta/><style></style><!--c--><link rel=File-List /><link rel=x /><p></p></html>",
          "html(link/[rel=x])"},
         {"<html id=i><meta/></html>", "html[id=i](meta/)"},
+        {"<div><html/><meta/></div><b lang=x>a</b>", "div(html/ meta/) b[lang=x]('a')"},
         {"<p>a<span><span lang=x>b</span><b style=s>c</b></span><span></span></p>", "p('a' 'b' b('c'))"},
         {"<td class=k x:num width=1 height=2 id=i><a class=Code lang=l width=1 <%s%>></a></td>",
          "td[id=i](a[#asp's' width=1 class=Code])"},
