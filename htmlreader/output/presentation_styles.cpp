@@ -55,11 +55,11 @@ std::string RelativeSize(double factor, size_t steps) {
 
 }  // namespace
 
-// Only the first of a repeated attribute counts: its property would win anyway, and each merge costs the whole text.
+// Each attribute counts, in the list's order: a later size can still make a heading of the paragraph.
 void FontAttrsToStyle(DocNode& node, const AttrList& fontAttrs) {
-    for (const FontAttrRule& rule : kFontAttrRules) {
-        const auto attr = std::ranges::find(fontAttrs, rule.name, &AttrValue::name);
-        if (attr != fontAttrs.end() && attr->value) rule.toStyle(node, *attr->value);
+    for (const AttrValue& attr : fontAttrs) {
+        const auto rule = std::ranges::find(kFontAttrRules, attr.name, &FontAttrRule::name);
+        if (rule != kFontAttrRules.end() && attr.value) rule->toStyle(node, *attr.value);
     }
 }
 

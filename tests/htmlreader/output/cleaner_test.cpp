@@ -55,6 +55,7 @@ TEST(Cleaner, FoldsEmphasisAndFontsIntoStyles) {
         {"<a><font face=F size=+1 color=red>x</font></a>", "",
          "a[style=color: red; font-family: F; font-size: 120%]('x')"},
         {"<p><font size=6>a</font></p><p><font size=4>b</font></p>", "", "h1('a') h3('b')"},
+        {"<p><font size=6 size=3>a</font></p>", "", "h1('a')"},
         {"<div><font size=6 face color>a</font></div>", "", "div[style=font-size: 200%]('a')"},
         {"<p>a<font id=i style='x:y' color=red>b</font></p>", "", "p('a' span[style=color: red; x: y]('b'))"},
         {"<li><font color=red>a</font></li>", "", "li(font[color=red]('a'))"},
