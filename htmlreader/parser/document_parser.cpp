@@ -36,9 +36,10 @@ DocNode& AppendTextOrigin(Html& html, NodePtr element) {
     return AppendChild(html.element, std::move(element));
 }
 
+// An empty head tag holds no head: it is left to the body, which reports it.
 NodePtr ReadHeadTag(Html& html) {
     while (NodePtr token = NextContentToken(html.lexer, ModeSkipSpace)) {
-        if (token->tagDef == TagHead) {
+        if (token->tagDef == TagHead && token->kind != NodeEmptyTag) {
             token->kind = NodeStartTag;
             return token;
         }

@@ -63,6 +63,8 @@ TEST(DocumentParser, GivesEveryDocumentTheSameOutline) {
         {"<title></title><div>a <title>bc</title></div>d", "html(head(title title('bc')) body(div('a') 'd'))",
          {"missing </div> before <title>", "<title> isn't allowed in <div> elements"}},
         {"x<P>y", "html(head(title) body('x' p('y')))", {kNoTitle}, "input-xml: yes"},
+        {"<head/><title>t</title>x", "html(head(title title('t')) body('x'))",
+         {kNoTitle, "head isn't allowed in <body> elements", "<title> isn't allowed in <body> elements"}},
     });
 }
 
@@ -204,6 +206,8 @@ TEST(PreformattedParser, KeepsWhiteSpaceAndFormatting) {
         {"<listing>a<hr>b</listing><p>c    d</p><p>e</p>", "pre('a') hr pre('b') p('c d') p('e')",
          {"replacing obsolete element <listing> by <pre>", "missing </pre> before <hr>"}},
         {"<foo>a<hr>b</foo>c", "foo('a') hr pre('b') 'c'", {"missing </foo> before <hr>"}, "new-pre-tags: foo"},
+        {"<div><p>a</div><p>b", "div(p('a')) p('b')", {"missing </p> before </div>", "missing </p>"},
+         "new-pre-tags: p"},
     });
 }
 
