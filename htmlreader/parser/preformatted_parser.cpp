@@ -45,7 +45,7 @@ Next TakeParagraph(Preformatted& pre, NodePtr tag) {
 Next TakeEndTag(Preformatted& pre, NodePtr tag) {
     if (tag->tagDef == TagForm) return DiscardFormEndTag(pre.lexer, *pre.element, std::move(tag));
     if (!EndsAncestor(*tag, *pre.element)) return Discard(pre.lexer, *pre.element, std::move(tag));
-    ReportMissingEndTagBefore(pre.lexer, *pre.element, *tag);
+    Warn(pre.lexer, *pre.element, *tag, Warning::MissingEndTagBefore);
     TrimEdgeSpaces(pre.lexer, *pre.element);
     return LeaveBefore(pre.lexer, std::move(tag));
 }
@@ -54,7 +54,7 @@ Next TakeEndTag(Preformatted& pre, NodePtr tag) {
 Next SplitAtBlock(Preformatted& pre, NodePtr tag) {
     MarkupLexer& lexer = pre.lexer;
     if (tag->kind != NodeStartTag || !HasRoomFor(lexer, *tag)) return Discard(lexer, *pre.element, std::move(tag));
-    ReportMissingEndTagBefore(lexer, *pre.element, *tag);
+    Warn(lexer, *pre.element, *tag, Warning::MissingEndTagBefore);
     if (NeedsContainer(*tag)) tag = HandDownToContainer(lexer, *pre.element, std::move(tag));
     if (!tag) return Next::Continue;
     // The list or table that replaces an item may itself be preformatted, and split at the item again.
@@ -86,7 +86,7 @@ Next TakeTag(Preformatted& pre, NodePtr tag) {
 
 Next TakeToken(Preformatted& pre, NodePtr token) {
     if (!token) {
-        ReportMissingEndTag(pre.lexer, *pre.element);
+        ReportMarkupWarning(pre.lexer, pre.element, nullptr, Warning::MissingEndTag);
         return Next::Leave;
     }
     if (EndsPreformatted(pre, *token)) {
