@@ -17,8 +17,30 @@ constexpr double kMitchellC = 1.0 / 3;
 constexpr double kKaiserA = 6.5;
 constexpr std::string_view kNoWindow = "box";
 
-std::array<Filt, kMaxFilters> filt_table;
+// The standard rows come first and the empty slots after them; rows that `filt_insert` adds stay for good.
+// clang-format off
+std::array<Filt, kMaxFilters> filt_table = {{
+    // name       func            supp  stretch windowed interp. unit
+    {"point",     filt_box,       0.0,    1.0, false, true,  true},
+    {"box",       filt_box,       0.5,    1.0, false, true,  true},
+    {"triangle",  filt_triangle,  1.0,    1.0, false, true,  true},
+    {"quadratic", filt_quadratic, 1.5,    1.0, false, false, true},
+    {"cubic",     filt_cubic,     2.0,    1.0, false, false, true},
+    {"catrom",    filt_catrom,    2.0,    1.0, false, true,  false},
+    {"mitchell",  filt_mitchell,  2.0,    1.0, false, false, false, mitchell_set_params, mitchell_print},
+    {"gaussian",  filt_gaussian,  1.25,   1.0, false, false, true},
+    {"sinc",      filt_sinc,      4.0,    1.0, true,  true,  false},
+    {"bessel",    filt_bessel,    3.2383, 1.0, true,  false, false},
+    {"hanning",   filt_hanning,   1.0,    1.0, false, true,  true},
+    {"hamming",   filt_hamming,   1.0,    1.0, false, true,  true},
+    {"blackman",  filt_blackman,  1.0,    1.0, false, true,  true},
+    {"kaiser",    filt_kaiser,    1.0,    1.0, false, true,  true,  kaiser_set_params,   kaiser_print},
+}};
+// clang-format on
 int filt_count = 0;
+
+// One of the standard rows, which are never replaced.
+Filt& FindRow(std::string_view name) { return *std::ranges::find(filt_table, name, &Filt::name); }
 
 std::span<const Filt> FilledRows() {
     if (filt_count == 0) filt_table_setup();
@@ -39,32 +61,10 @@ void filt_windowed_print(const FiltParams& params) {
 }  // namespace
 
 void filt_table_setup() {
-    FiltParams mitchell_params;
-    FiltParams kaiser_params;
-    mitchell_set_params(kMitchellB, kMitchellC, mitchell_params);
-    kaiser_set_params(kKaiserA, 0, kaiser_params);
-    // clang-format off
-    filt_table = {{
-        // name       func            supp  stretch windowed interp. unit
-        {"point",     filt_box,       0.0,    1.0, false, true,  true},
-        {"box",       filt_box,       0.5,    1.0, false, true,  true},
-        {"triangle",  filt_triangle,  1.0,    1.0, false, true,  true},
-        {"quadratic", filt_quadratic, 1.5,    1.0, false, false, true},
-        {"cubic",     filt_cubic,     2.0,    1.0, false, false, true},
-        {"catrom",    filt_catrom,    2.0,    1.0, false, true,  false},
-        {"mitchell",  filt_mitchell,  2.0,    1.0, false, false, false,
-                      mitchell_set_params, mitchell_print, mitchell_params},
-        {"gaussian",  filt_gaussian,  1.25,   1.0, false, false, true},
-        {"sinc",      filt_sinc,      4.0,    1.0, true,  true,  false},
-        {"bessel",    filt_bessel,    3.2383, 1.0, true,  false, false},
-        {"hanning",   filt_hanning,   1.0,    1.0, false, true,  true},
-        {"hamming",   filt_hamming,   1.0,    1.0, false, true,  true},
-        {"blackman",  filt_blackman,  1.0,    1.0, false, true,  true},
-        {"kaiser",    filt_kaiser,    1.0,    1.0, false, true,  true,
-                      kaiser_set_params, kaiser_print, kaiser_params},
-    }};
-    // clang-format on
-    filt_count = static_cast<int>(std::ranges::count_if(filt_table, [](const Filt& row) { return !row.name.empty(); }));
+    const auto firstEmpty = std::ranges::find_if(filt_table, [](const Filt& row) { return row.name.empty(); });
+    filt_count = static_cast<int>(firstEmpty - filt_table.begin());
+    mitchell_set_params(kMitchellB, kMitchellC, FindRow("mitchell").params);
+    kaiser_set_params(kKaiserA, 0, FindRow("kaiser").params);
 }
 
 const Filt* filt_by_name(std::string_view name) {

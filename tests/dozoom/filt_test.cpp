@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,15 +60,17 @@ TEST(Filters, StretchAWindowOverTheirSupport) {
     EXPECT_EQ(MessagesOf([&] { filt_make_windowed(sinc, "bay"); }), "can't find window bay\n<failed>");
 }
 
-TEST(Filters, AreInsertedOnceAndWhileThereIsRoom) {
-    const std::string messages = MessagesOf([] {
+// Rows once inserted stay for the life of the process, so the insertions run in a process of their own.
+TEST(Filters, AreInsertedOnceAndWhileThereIsRoomAndKeptForGood) {
+    const auto insert = [] {
         filt_insert({.name = "box"});
         for (int i = 1; i <= 17; ++i) filt_insert({.name = std::to_string(i)});
-    });
-    EXPECT_EQ(messages, "filt_insert: there's already a filter called box\nfilt_insert: too many filters: 31\n");
-    EXPECT_NE(filt_by_name("16"), nullptr);
-    EXPECT_EQ(filt_by_name("17"), nullptr);
-    filt_table_setup();
+        filt_table_setup();
+        const bool kept = filt_by_name("1") && filt_by_name("16") && !filt_by_name("17") && filt_by_name("kaiser");
+        std::exit(kept ? 0 : 1);
+    };
+    EXPECT_EXIT(insert(), testing::ExitedWithCode(0),
+                "filt_insert: there's already a filter called box\nfilt_insert: too many filters: 31\n");
 }
 
 }  // namespace
