@@ -27,14 +27,21 @@ Pic Open(const std::string& name, std::string_view mode) {
     return std::move(*pic);
 }
 
+// A negative support or blur counts as not set.
+std::optional<double> SetValue(std::optional<double> value) { return value && *value >= 0 ? value : std::nullopt; }
+
+std::optional<double> SetValue(std::optional<double> own, std::optional<double> other) {
+    return SetValue(own) ? own : SetValue(other);
+}
+
 AxisSettings Inherit(const AxisSettings& own, const AxisSettings& other) {
     return {own.filter ? own.filter : other.filter, own.window ? own.window : other.window,
-            own.support ? own.support : other.support, own.blur ? own.blur : other.blur};
+            SetValue(own.support, other.support), SetValue(own.blur, other.blur)};
 }
 
 Filt Adjusted(Filt filter, const AxisSettings& settings) {
-    filter.supp = settings.support.value_or(filter.supp);
-    filter.stretch = settings.blur.value_or(filter.stretch);
+    filter.supp = SetValue(settings.support).value_or(filter.supp);
+    filter.stretch = SetValue(settings.blur).value_or(filter.stretch);
     if (!settings.window && !filter.windowed_by_default) return filter;
     return filt_make_windowed(filter, settings.window ? settings.window : kDefaultWindow);
 }

@@ -8,7 +8,7 @@
 
 namespace html2qim {
 
-// What is not set for the y axis is taken from the x axis.
+// What is not set for the y axis is taken from the x axis. A negative support or blur counts as not set.
 struct AxisSettings {
     const char* filter = nullptr;  // "triangle" when neither axis names one.
     const char* window = nullptr;

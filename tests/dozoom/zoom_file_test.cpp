@@ -63,6 +63,9 @@ TEST_F(ZoomFile, GivesTheYAxisTheSettingsThatItLacks) {
     EXPECT_THAT(trace, HasSubstr("xfilt: kaiser: a=6.5 i0a=0.00940797\nyfilt: kaiser: "));
     EXPECT_THAT(trace, EndsWith("X: filt=kaiser support=0.75,  scale=4 scaledsupport=3 width=6\n"
                                 "Y: filt=kaiser support=0.75,  scale=10 scaledsupport=7.5 width=15\n"));
+    EXPECT_EQ(Zoom(twoByTwo, {.x = {.filter = "kaiser", .support = 0.75, .blur = 2}, .y = {.support = -1, .blur = 4}}),
+              trace);
+    EXPECT_EQ(Zoom(twoByTwo, {.x = {.support = -0.5, .blur = -1}}), Zoom(twoByTwo));
     EXPECT_EQ(Zoom(twoByTwo, {.y = {"lens"}}), "can't find filters triangle and lens\n<false>");
 }
 
