@@ -13,6 +13,9 @@ namespace {
 // The two hyphens and the character after them.
 constexpr int kBadHyphensWidth = 3;
 
+constexpr std::string_view kCDataOpening = "CDATA[";
+constexpr std::string_view kCDataClosing = "]]>";
+
 int StoreNextChar(MarkupLexer& lexer) {
     const int c = FoldLineEnd(lexer, ReadChar(lexer));
     if (c == kEndOfInput) return c;
@@ -66,6 +69,25 @@ bool QuestionMarkEndsProcInstr(MarkupLexer& lexer) {
     return c == '>';
 }
 
+// Takes the opening only when all of it comes; a section drops the characters before the first other one anyway.
+bool SkipCDataOpening(MarkupLexer& lexer) {
+    for (const char expected : kCDataOpening) {
+        if (!SkipChar(lexer, expected)) return false;
+    }
+    return true;
+}
+
+// The text is the content as it stands, without the closing brackets.
+NodePtr ReadCData(MarkupLexer& lexer) {
+    for (int c = StoreNextChar(lexer); c != kEndOfInput; c = StoreNextChar(lexer)) {
+        if (c == '>' && TokenText(lexer).ends_with(kCDataClosing)) {
+            RemoveLastChars(lexer, kCDataClosing.size());
+            return FinishToken(lexer, NodeCData);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 NodePtr ReadComment(MarkupLexer& lexer) {
@@ -108,6 +130,7 @@ NodePtr ReadProcInstr(MarkupLexer& lexer) {
 }
 
 NodePtr ReadSection(MarkupLexer& lexer) {
+    if (OptInputXml && SkipCDataOpening(lexer)) return ReadCData(lexer);
     for (int c = ReadChar(lexer); c != kEndOfInput; c = ReadChar(lexer)) {
         if (FoldLineEnd(lexer, c) != ']') continue;
         if (SkipChar(lexer, '>')) return FinishToken(lexer, NodeSection);

@@ -14,7 +14,8 @@ NodePtr ReadDoctype(MarkupLexer& lexer);
 // One that begins with "php" is read as server code.
 NodePtr ReadProcInstr(MarkupLexer& lexer);
 
-// The text keeps nothing but the section's inner "]" characters.
+// The text keeps nothing but the section's inner "]" characters. Under "input-xml" a section that opens with "CDATA["
+// is character data, which keeps all of its text.
 NodePtr ReadSection(MarkupLexer& lexer);
 
 // The code ends at the mark followed by ">".

@@ -20,6 +20,19 @@ namespace {
 constexpr std::string_view kXslText = "xsl:text";
 constexpr auto kNamesThatKeepSpace = std::to_array<std::string_view>({"pre", "script", "style", kXslText});
 
+bool IsBlankText(const MarkupLexer& lexer, const DocNode& node) {
+    return node.kind == NodeText && TextOf(lexer, node).find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Between the elements of content that holds no text, white space only lays the markup out.
+void DropLayoutSpaces(const MarkupLexer& lexer, DocNode& element) {
+    for (const DocNode* child = element.firstChild; child; child = child->next) {
+        if (child->kind == NodeText && !IsBlankText(lexer, *child)) return;
+    }
+    DocNode* child = element.firstChild;
+    while (child) child = IsBlankText(lexer, *child) ? DropNode(child) : child->next;
+}
+
 void TrimXmlEdges(const MarkupLexer& lexer, DocNode& element) {
     DocNode* first = element.firstChild;
     if (first && first->kind == NodeText && TextOf(lexer, *first).starts_with(' ')) {
@@ -36,10 +49,20 @@ void AddXmlElement(MarkupLexer& lexer, DocNode& parent, NodePtr token, ContentMo
     else ReportMarkupWarning(lexer, &parent, token.get(), Warning::DiscardingUnexpected);
 }
 
-// False when the input ends first.
+// A dropped end tag can leave two white runs side by side, which would be read as one once printed.
+void AppendText(const MarkupLexer& lexer, DocNode& element, NodePtr text, ContentMode mode) {
+    const DocNode* last = element.lastChild;
+    const bool followsSpace = last && last->kind == NodeText && TextOf(lexer, *last).ends_with(' ');
+    if (mode != ModePre && followsSpace && TextOf(lexer, *text).starts_with(' ')) ++text->textStart;
+    if (text->textStart != text->textEnd) AppendChild(element, std::move(text));
+}
+
+// False when the input ends first. Only the first token can begin with white space to skip; a later one keeps it.
 bool ReadUpToEndTag(MarkupLexer& lexer, DocNode& element, ContentMode mode) {
-    while (NodePtr token = NextToken(lexer, mode)) {
+    const ContentMode later = mode == ModePre ? ModePre : ModeMixed;
+    for (NodePtr token = NextToken(lexer, mode); token; token = NextToken(lexer, later)) {
         if (token->kind == NodeStartTag) AddXmlElement(lexer, element, std::move(token), mode);
+        else if (token->kind == NodeText) AppendText(lexer, element, std::move(token), mode);
         else if (token->kind != NodeEndTag) AppendChild(element, std::move(token));
         else if (token->name == element.name) return true;
         else ReportMarkupError(lexer, &element, token.get(), MarkupError::UnexpectedEndTag);
@@ -47,12 +70,15 @@ bool ReadUpToEndTag(MarkupLexer& lexer, DocNode& element, ContentMode mode) {
     return false;
 }
 
+bool StaysAtTopLevel(const DocNode& token) { return token.kind == NodeComment || token.kind == NodeProcInstr; }
+
 // Returns the doctype, or none.
 const DocNode* ReadTopLevel(MarkupLexer& lexer, DocNode& root) {
     const DocNode* doctype = nullptr;
     while (NodePtr token = NextToken(lexer, ModeSkipSpace)) {
         if (token->kind == NodeStartTag) AddXmlElement(lexer, root, std::move(token), ModeSkipSpace);
         else if (token->kind == NodeEndTag) ReportMarkupWarning(lexer, nullptr, token.get(), Warning::UnexpectedEndTag);
+        else if (StaysAtTopLevel(*token)) AppendChild(root, std::move(token));
         else if (token->kind != NodeDoctype) continue;
         else if (doctype) ReportMarkupWarning(lexer, nullptr, token.get(), Warning::DiscardingUnexpected);
         else doctype = &AppendChild(root, std::move(token));
@@ -80,7 +106,9 @@ void ParseXmlElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mo
     if (KeepsXmlWhiteSpace(element)) mode = ModePre;
     const OpenElementScope open(lexer);
     element.closed = ReadUpToEndTag(lexer, element, mode);
-    if (mode != ModePre) TrimXmlEdges(lexer, element);
+    if (mode == ModePre) return;
+    DropLayoutSpaces(lexer, element);
+    TrimXmlEdges(lexer, element);
 }
 
 bool KeepsXmlWhiteSpace(const DocNode& element) {

@@ -13,7 +13,10 @@ using testing::ElementsAre;
 TEST(XmlParser, BuildsTheTreeAsWritten) {
     const MarkupCase cases[] = {
         {"<A b='1'><p><p>x</p></p><C/></A>", "", "A[b=1](p(p('x')) C/)"},
-        {"lost<!--c--><e/><a>x</a>lost", "", "a('x')"},
+        {"lost<?xml version='1.0'?><!--c--><e/><a>x</a>lost", "", "#pi'xml version='1.0'?' #comment'c--' a('x')"},
+        {"<a>x <b>y</b> z<c/> <c/></a>", "", "a('x ' b('y') ' z' c/ ' ' c/)"},
+        {"<a>\n <b>x</b>\n <c/>\n</a>", "", "a(b('x') c/)"},
+        {"<s><![CDATA[ x < y ]]></s><s><![CDATA[ x ]></s>", "", "s(#cdata' x < y ') s"},
         {"<a><!--c--><?p?><%s%></a>", "", "a(#comment'c--' #pi'p?' #asp's')"},
         {"<a xml:space='preserve'> x <b> y </b></a>", "", "a[xml:space=preserve](' x ' b(' y '))"},
         {"<pre xml:space='default'> x </pre>", "", "pre[xml:space=default]('x')"},
