@@ -68,7 +68,7 @@ void PrintMissingValue(OutputSink& sink, size_t indent, const DocNode& node, con
 
 void PrintServerBlock(OutputSink& sink, size_t indent, const MarkupLexer& lexer, const AttrValue& attr) {
     PutLineChar(' ');
-    PrintAside(sink, indent, lexer, attr.aspNode ? *attr.aspNode : *attr.phpNode);
+    PrintAside(sink, PrintModeNormal, indent, lexer, attr.aspNode ? *attr.aspNode : *attr.phpNode);
 }
 
 bool NeedsXmlSpaceAttr(const DocNode& node) {

@@ -54,18 +54,50 @@ void PrintEmptyElement(OutputSink& sink, PrintMode mode, size_t indent, const Ma
     else if (tag == TagBr || tag == TagHr) PrintLineEnd(sink, indent);
 }
 
+// Inside preformatted text every element is printed as it stands, with no line end or space of the printer's own.
+void PrintFlowingElement(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
+                         const DocNode& node) {
+    PrintStartTag(sink, mode, indent, lexer, node);
+    if (IsEmptyElement(node)) return;
+    PrintSwallowedLineEnd(sink, indent, lexer, node);
+    PrintChildren(sink, mode, indent, lexer, node);
+    PrintEndTag(node);
+}
+
 // Indentation would change the content, so the whole element stands at the margin.
 void PrintVerbatimElement(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
                           const DocNode& node) {
     const PrintMode contentMode = mode | PrintModePre | PrintModeNoWrap;
     FlushLine(sink, indent);
-    PrintStartTag(sink, mode, 0, lexer, node);
+    PrintStartTag(sink, contentMode, 0, lexer, node);
     PrintLineEnd(sink, 0);
     PrintChildren(sink, HoldsRawText(node) ? contentMode | PrintModeCData : contentMode, 0, lexer, node);
-    FlushLine(sink, 0);
+    // A line end before the end tag would become part of preformatted text.
+    if (!IsPreformatted(node)) FlushLine(sink, 0);
     PrintEndTag(node);
     PrintLineEnd(sink, 0);
     if (!OptIndent && node.next) PrintLineEnd(sink, 0);
+}
+
+bool EdgeHasSpace(const MarkupLexer& lexer, const DocNode* text, bool atEnd) {
+    if (!text || text->kind != NodeText) return false;
+    const std::string_view bytes = TextOf(lexer, *text);
+    return atEnd ? bytes.ends_with(' ') || bytes.ends_with(static_cast<char>(kNoBreakSpace)) : bytes.starts_with(' ');
+}
+
+// The field's value is its text as it stands, so the text is neither indented nor wrapped. The reader trims a space
+// from each edge of the value, so an edge that has one gets another.
+void PrintFieldValue(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    const PrintMode valueMode = mode | PrintModePre | PrintModeNoWrap;
+    const bool atMargin = HoldsLineEnd(lexer, node);
+    const size_t lineIndent = atMargin ? 0 : indent;
+    PrintStartTag(sink, valueMode, lineIndent, lexer, node);
+    PrintSwallowedLineEnd(sink, lineIndent, lexer, node);
+    if (EdgeHasSpace(lexer, node.firstChild, false)) PutLineChar(' ');
+    PrintChildren(sink, valueMode, lineIndent, lexer, node);
+    if (EdgeHasSpace(lexer, node.lastChild, true)) PutLineChar(' ');
+    PrintEndTag(node);
+    if (atMargin && !(mode & PrintModePre)) FlushLine(sink, 0);
 }
 
 void PrintInlineElement(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
@@ -115,7 +147,9 @@ void PrintTree(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexe
     if (!node) return;
     if (node->kind == NodeText) PrintTextRange(sink, mode, indent, TextOf(lexer, *node));
     else if (node->kind == NodeRoot) PrintChildren(sink, mode, indent, lexer, *node);
-    else if (node->kind == NodeDoctype || IsAsideNode(*node)) PrintAside(sink, indent, lexer, *node);
+    else if (node->kind == NodeDoctype || IsAsideNode(*node)) PrintAside(sink, mode, indent, lexer, *node);
+    else if (node->tagDef == TagTextarea) PrintFieldValue(sink, mode, indent, lexer, *node);
+    else if (mode & PrintModePre) PrintFlowingElement(sink, mode, indent, lexer, *node);
     else if (IsEmptyElement(*node)) PrintEmptyElement(sink, mode, indent, lexer, *node);
     else if (IsPreformatted(*node) || HoldsRawText(*node)) PrintVerbatimElement(sink, mode, indent, lexer, *node);
     else if (HasModel(*node, ModelInline)) PrintInlineElement(sink, mode, indent, lexer, *node);

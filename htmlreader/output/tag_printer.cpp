@@ -33,6 +33,23 @@ bool EndsWithSpace(const MarkupLexer& lexer, const DocNode& node) {
     return text.ends_with(' ') || text.ends_with('\n') || text.ends_with(static_cast<char>(kNoBreakSpace));
 }
 
+bool HoldsLineEnd(const MarkupLexer& lexer, const DocNode& node) {
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
+        const bool hasText = child->kind == NodeText || child->kind == NodeDoctype || IsAsideNode(*child);
+        if (hasText && TextOf(lexer, *child).find('\n') != std::string_view::npos) return true;
+        if ((child->kind == NodeComment && child->breakAfter) || HoldsLineEnd(lexer, *child)) return true;
+    }
+    return false;
+}
+
+bool StartsWithLineFeed(const MarkupLexer& lexer, const DocNode* node) {
+    return node && node->kind == NodeText && TextOf(lexer, *node).starts_with('\n');
+}
+
+void PrintSwallowedLineEnd(OutputSink& sink, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    if (StartsWithLineFeed(lexer, node.firstChild)) PrintLineEnd(sink, indent);
+}
+
 void PrintStartTag(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
     PutLineString(node.kind == NodeEndTag ? "</" : "<");
     PrintName(node.name, OptUppercaseTags);

@@ -20,9 +20,27 @@ void PrintXmlChildren(OutputSink& sink, PrintMode mode, size_t indent, const Mar
     }
 }
 
+// Content whose white space counts goes on as it stands, with no line end or indentation of the printer's own.
+void PrintFlowingChildren(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
+                          const DocNode& node) {
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
+        if (child->kind == NodeText) {
+            PrintTextRange(sink, mode, indent, TextOf(lexer, *child));
+        } else if (child->kind == NodeDoctype || IsAsideNode(*child)) {
+            PrintAside(sink, mode, indent, lexer, *child);
+        } else {
+            PrintStartTag(sink, mode, indent, lexer, *child);
+            if (IsEmptyElement(*child)) continue;
+            PrintSwallowedLineEnd(sink, indent, lexer, *child);
+            PrintFlowingChildren(sink, mode, indent, lexer, *child);
+            PrintEndTag(*child);
+        }
+    }
+}
+
 void PrintXmlComment(OutputSink& sink, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
     FlushLine(sink, indent);
-    PrintComment(sink, 0, lexer, node);
+    PrintComment(sink, PrintModeNormal, 0, lexer, node);
     FlushLine(sink, 0);
 }
 
@@ -31,19 +49,29 @@ void PrintEmpty(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLex
     PrintLineEnd(sink, indent);
 }
 
-void PrintMixed(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
-    PrintStartTag(sink, mode, indent, lexer, node);
-    PrintXmlChildren(sink, mode, indent, lexer, node);
+// The line end after the start tag is the one that the reader swallows.
+void PrintPreserved(OutputSink& sink, PrintMode mode, const MarkupLexer& lexer, const DocNode& node) {
+    PrintStartTag(sink, mode | PrintModePre, 0, lexer, node);
+    PrintLineEnd(sink, 0);
+    PrintFlowingChildren(sink, mode | PrintModePre, 0, lexer, node);
     PrintEndTag(node);
-    FlushLine(sink, indent);
+    FlushLine(sink, 0);
 }
 
-void PrintWithTagsOnOwnLines(OutputSink& sink, PrintMode mode, size_t indent, size_t contentIndent,
-                             const MarkupLexer& lexer, const DocNode& node) {
+void PrintMixed(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    const size_t lineIndent = HoldsLineEnd(lexer, node) ? 0 : indent;
+    PrintStartTag(sink, mode | PrintModePre, lineIndent, lexer, node);
+    PrintFlowingChildren(sink, mode | PrintModePre, lineIndent, lexer, node);
+    PrintEndTag(node);
+    FlushLine(sink, lineIndent);
+}
+
+void PrintWithTagsOnOwnLines(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
+                             const DocNode& node) {
     PrintStartTag(sink, mode, indent, lexer, node);
     PrintLineEnd(sink, indent);
-    PrintXmlChildren(sink, mode, contentIndent, lexer, node);
-    FlushLine(sink, contentIndent);
+    PrintXmlChildren(sink, mode, Deeper(indent), lexer, node);
+    FlushLine(sink, Deeper(indent));
     PrintEndTag(node);
     FlushLine(sink, indent);
 }
@@ -51,9 +79,9 @@ void PrintWithTagsOnOwnLines(OutputSink& sink, PrintMode mode, size_t indent, si
 void PrintXmlElement(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
     FlushLine(sink, indent);
     if (IsEmptyElement(node)) PrintEmpty(sink, mode, indent, lexer, node);
-    else if (KeepsXmlWhiteSpace(node)) PrintWithTagsOnOwnLines(sink, mode | PrintModePre, 0, 0, lexer, node);
+    else if (KeepsXmlWhiteSpace(node)) PrintPreserved(sink, mode, lexer, node);
     else if (HasTextChild(node)) PrintMixed(sink, mode, indent, lexer, node);
-    else PrintWithTagsOnOwnLines(sink, mode, indent, Deeper(indent), lexer, node);
+    else PrintWithTagsOnOwnLines(sink, mode, indent, lexer, node);
     if (node.next) PrintLineEnd(sink, indent);
 }
 
@@ -64,7 +92,7 @@ void PrintXmlTree(OutputSink& sink, PrintMode mode, size_t indent, const MarkupL
     if (node->kind == NodeText) PrintTextRange(sink, mode, indent, TextOf(lexer, *node));
     else if (node->kind == NodeRoot) PrintXmlChildren(sink, mode, indent, lexer, *node);
     else if (node->kind == NodeComment) PrintXmlComment(sink, indent, lexer, *node);
-    else if (node->kind == NodeDoctype || IsAsideNode(*node)) PrintAside(sink, indent, lexer, *node);
+    else if (node->kind == NodeDoctype || IsAsideNode(*node)) PrintAside(sink, mode, indent, lexer, *node);
     else PrintXmlElement(sink, mode, indent, lexer, *node);
 }
 

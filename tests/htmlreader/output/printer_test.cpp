@@ -34,11 +34,17 @@ TEST(HtmlPrinter, LaysOutADocument) {
             {kPage, "hide-endtags: yes", "<title>T</title>\n\n<h1>a</h1>\n<p>b\n\n\n"},
             {"<html xmlns=x><title>T</title><hr>", "",
              "<html xmlns=\"x\">\n<head>\n<title>T</title>\n</head>\n<body>\n<hr />\n</body>\n</html>\n"},
+            {"<title>T</title><p>a<textarea>b\n  c</textarea>", "indent: yes",
+             "<html>\n  <head>\n    <title>\n      T\n    </title>\n  </head>\n  <body>\n    <p>\n"
+             "a<textarea>b\n  c</textarea>\n    </p>\n  </body>\n</html>\n"},
+            {"<title>T</title><textarea>  b  </textarea>", "",
+             "<html>\n<head>\n<title>T</title>\n</head>\n<body>\n<textarea>  b  </textarea>\n</body>\n</html>\n"},
         },
         ParseHtmlDocument);
 }
 
 TEST(HtmlPrinter, LaysOutEachKindOfElement) {
+    const std::string fullLine(63, 'x');
     ExpectPrinted({
         {"<div>a<p>b</p>c</div>", "", "<div>a\n\n<p>b</p>\n\nc</div>\n"},
         {"<dl><dt>a</dt><dd><p>b</p></dd></dl>", "indent: auto",
@@ -47,7 +53,11 @@ TEST(HtmlPrinter, LaysOutEachKindOfElement) {
         {"<p>a<br/><br/>b</p>", "break-before-br: yes\noutput-xml: yes", "<p>a\n<br />\n<br />\nb</p>\n"},
         {"<p><object><param/>a</object></p>", "indent: auto", "<p><object>\n  <param>\n  a\n</object></p>\n"},
         {"<p><nobr>a b</nobr><wbr/><font size=1>c</font></p>", "clean: yes", "<p>a&nbsp;b c</p>\n"},
-        {"<div><pre>a  &lt;\n\nb</pre>c</div>", "wrap: 9", "<div>\n<pre>\na  &lt;\n\nb\n</pre>\n\nc</div>\n"},
+        {"<div><pre>a  &lt;\n\nb</pre>c</div>", "wrap: 9", "<div>\n<pre>\na  &lt;\n\nb</pre>\n\nc</div>\n"},
+        {"<pre>" + fullLine + "<!--c-->yyy</pre>", "", "<pre>\n" + fullLine + "<!--c-->yyy</pre>\n"},
+        {"<pre id=aaaaaaaa>b</pre>", "wrap: 8", "<pre\nid=\n\"aaaaaaaa\">\nb</pre>\n"},
+        {"<pre>a<?p?><cdata>b</cdata><br/><div>c</div><!--d-->\nd</pre>", "break-before-br: yes",
+         "<pre>\na<?p?><![CDATA[b]]><br><div>c</div><!--d-->\nd</pre>\n"},
         {"<div><div><script>a &lt; b</script></div></div>", "indent: yes",
          "<div>\n  <div>\n<script>\na < b\n</script>\n  </div>\n</div>\n"},
         {"<p id=a>b</p>", "uppercase-tags: yes", "<P id=\"a\">b</P>\n"},
@@ -82,7 +92,7 @@ TEST(HtmlPrinter, PrintsAttributes) {
         {"<a id=\"<%=a%>\" <%b%> <?php c?>></a>", "", "<a id=\"<%=a%>\" <%b%> <?php c?>></a>\n"},
         {"<p id=a lang=b>c</p>", "indent-attributes: yes", "<p\n  id=\"a\"\n  lang=\"b\">c</p>\n"},
         {"<pre id=a lang=b>c</pre>", "output-xml: yes\nadd-xml-space: yes",
-         "<pre id=\"a\" lang=\"b\" xml:space=\"preserve\">\nc\n</pre>\n"},
+         "<pre id=\"a\" lang=\"b\" xml:space=\"preserve\">\nc</pre>\n"},
     });
 }
 
@@ -127,10 +137,14 @@ TEST(XmlPrinter, LaysOutByTheShapeOfTheTree) {
         {
             {"<A><b C='1'>x</b><e/><f><g/></f></A>", "output-xml: yes",
              "<A>\n  <b C='1'>x</b>\n\n  <e />\n\n  <f>\n    <g />\n  </f>\n</A>\n"},
-            {"<a>x<b>y</b>z</a>", "", "<a>x\n<b>y</b>\n\nz</a>\n"},
+            {"<a>x<b>y</b>z</a>", "", "<a>x<b>y</b>z</a>\n"},
+            {"<r><a>x<p xml:space='preserve'>1\n2</p>y<!--c--></a></r>", "",
+             "<r>\n<a>x<p xml:space='preserve'>1\n2</p>y<!--c--></a>\n</r>\n"},
+            {"<r><a xml:space='preserve'> x <b> y </b></a><s><![CDATA[ x < y ]]></s></r>", "",
+             "<r>\n<a xml:space='preserve'>\n x <b> y </b></a>\n\n  <s>\n    <![CDATA[ x < y ]]>\n  </s>\n</r>\n"},
             {"<!DOCTYPE a><a><!--c--><?p?></a>", "add-xml-pi: yes",
              "<?xml version=\"1.0\"?>\n<!DOCTYPE a>\n<a>\n<!--c-->\n  <?p?>\n</a>\n"},
-            {"<a><pre> aaaa bbbb cccc</pre></a>", "wrap: 12", "<a>\n<pre>\n aaaa bbbb cccc\n</pre>\n</a>\n"},
+            {"<a><pre> aaaa bbbb cccc</pre></a>", "wrap: 12", "<a>\n<pre>\n aaaa bbbb cccc</pre>\n</a>\n"},
         },
         ParseXmlInput, PrintXmlTree);
 }
