@@ -1,6 +1,11 @@
-// Parses, cleans and prints. The input's first bytes choose the options and the passes; the rest is the markup.
+// Parses, cleans and prints. The input's first bytes choose the options and the passes; the rest is the markup. A tree
+// that no pass has changed is read back from what was printed, and must keep the content whose white space counts.
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -92,25 +97,70 @@ void ChooseOptions(FuzzedDataProvider& choices) {
     if (choices.ConsumeBool()) ReconcileOptions();
 }
 
-}  // namespace
+using Parser = NodePtr (*)(MarkupLexer& lexer);
+using Printer = decltype(&PrintTree);
 
-void FuzzOne(std::string_view input) {
-    if (input.size() <= kChoiceBytes) return;
-    FuzzedDataProvider choices(reinterpret_cast<const uint8_t*>(input.data()), kChoiceBytes);
-    const TestInput markup(input.substr(kChoiceBytes));
+// Printed text reads back as the same tree only on these roads, in plain ASCII, and when no slide stands for the body.
+std::optional<KeptContent> KeptOnRoad(Parser parse, Printer print, std::string_view markup) {
+    const bool plain =
+        std::ranges::all_of(markup, [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
+    if (!plain || OptSplit) return std::nullopt;
+    if (parse == ParseHtmlDocument && print == PrintTree) return KeptContent::FieldValues;
+    if (!OptOutputXml) return std::nullopt;
+    if (parse == ParseAsWritten && print == PrintTree) return KeptContent::Preformatted;
+    if (parse == ParseXmlInput && print == PrintXmlTree) return KeptContent::XmlContent;
+    return std::nullopt;
+}
+
+struct Reading {
+    Parser parse = nullptr;
+    std::optional<KeptContent> kept;
+    std::vector<std::string> texts;
+    std::string printed;
+};
+
+Reading ParsePassAndPrint(std::string_view choiceBytes, std::string_view markupText) {
+    FuzzedDataProvider choices(reinterpret_cast<const uint8_t*>(choiceBytes.data()), choiceBytes.size());
+    const TestInput markup(markupText);
     MarkupLexer& lexer = markup.Lexer();
     ChooseOptions(choices);
     lexer.source->encoding = OptCharEncoding;
 
-    const NodePtr root = choices.PickValueInArray({ParseHtmlDocument, ParseXmlInput, ParseAsWritten})(lexer);
+    Reading reading;
+    reading.parse = choices.PickValueInArray({ParseHtmlDocument, ParseXmlInput, ParseAsWritten});
+    const NodePtr root = reading.parse(lexer);
     Require(CheckTreeLinks(*root), "the parser has broken the tree");
-    auto chosen = choices.ConsumeIntegral<uint16_t>();
+    const bool readsBack = choices.ConsumeBool();
+    auto chosen = readsBack ? 0 : choices.ConsumeIntegral<uint16_t>();
     for (const Pass pass : kPasses) {
         if (chosen & 1) pass(lexer, *root);
         Require(CheckTreeLinks(*root), "a pass has broken the tree");
         chosen >>= 1;
     }
-    Printed(lexer, root.get(), choices.ConsumeBool() ? PrintXmlTree : PrintTree);
+    const Printer print = choices.ConsumeBool() ? PrintXmlTree : PrintTree;
+    reading.printed = Printed(lexer, root.get(), print);
+    if (readsBack) reading.kept = KeptOnRoad(reading.parse, print, markupText);
+    if (reading.kept) reading.texts = KeptTexts(lexer, *root, *reading.kept);
+    return reading;
+}
+
+std::vector<std::string> ReadBack(std::string_view choiceBytes, const Reading& reading) {
+    FuzzedDataProvider choices(reinterpret_cast<const uint8_t*>(choiceBytes.data()), choiceBytes.size());
+    const TestInput printed(reading.printed);
+    ChooseOptions(choices);
+    printed.Lexer().source->encoding = OptCharEncoding;
+    const NodePtr root = reading.parse(printed.Lexer());
+    return KeptTexts(printed.Lexer(), *root, *reading.kept);
+}
+
+}  // namespace
+
+// Only one reader runs at a time, so the printed text is read back once the first one has stopped.
+void FuzzOne(std::string_view input) {
+    if (input.size() <= kChoiceBytes) return;
+    const std::string_view choiceBytes = input.substr(0, kChoiceBytes);
+    const Reading reading = ParsePassAndPrint(choiceBytes, input.substr(kChoiceBytes));
+    if (reading.kept) Require(ReadBack(choiceBytes, reading) == reading.texts, "printing has changed the content");
 }
 
 }  // namespace html2qim

@@ -2,6 +2,7 @@
 
 #include "htmlreader/output/output_line.h"
 #include "htmlreader/output/xml_parser.h"
+#include "htmlreader/parser/preformatted_parser.h"
 #include "htmlreader/tables/tags.h"
 #include "htmlreader/tree/node_attrs.h"
 #include "htmlreader/tree/tree_editing.h"
@@ -29,6 +30,42 @@ void MakeHtml(DocNode& node) {
     for (DocNode* child = node.firstChild; child; child = child->next) MakeHtml(*child);
 }
 
+bool HasTextChild(const DocNode& node) {
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
+        if (child->kind == NodeText) return true;
+    }
+    return false;
+}
+
+bool KeepsText(const DocNode& node, KeptContent kept) {
+    if (node.kind != NodeStartTag && node.kind != NodeEmptyTag) return false;
+    switch (kept) {
+        case KeptContent::FieldValues: return node.tagDef == TagTextarea;
+        case KeptContent::Preformatted: return GetTagParser(node) == ParsePreformatted;
+        case KeptContent::XmlContent: return KeepsXmlWhiteSpace(node) || HasTextChild(node);
+    }
+    return false;
+}
+
+void AppendTextInside(const MarkupLexer& lexer, const DocNode& node, std::string& text) {
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
+        if (child->kind == NodeText || child->kind == NodeCData) text += TextOf(lexer, *child);
+        AppendTextInside(lexer, *child, text);
+    }
+}
+
+void GatherKeptTexts(const MarkupLexer& lexer, const DocNode& node, KeptContent kept, std::vector<std::string>& texts) {
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
+        if (!KeepsText(*child, kept)) {
+            GatherKeptTexts(lexer, *child, kept, texts);
+            continue;
+        }
+        std::string text = child->name + ":";
+        AppendTextInside(lexer, *child, text);
+        texts.push_back(std::move(text));
+    }
+}
+
 }  // namespace
 
 NodePtr ParseAsWritten(MarkupLexer& lexer) {
@@ -44,6 +81,12 @@ std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&Pri
     print(sink, PrintModeNormal, 0, lexer, node);
     FlushLine(sink, 0);
     return output.Text();
+}
+
+std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root, KeptContent kept) {
+    std::vector<std::string> texts;
+    GatherKeptTexts(lexer, root, kept, texts);
+    return texts;
 }
 
 }  // namespace html2qim

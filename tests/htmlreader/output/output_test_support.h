@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "htmlreader/output/html_printer.h"
 #include "tests/htmlreader/reader_test_support.h"
@@ -23,5 +24,13 @@ NodePtr ParseAsWritten(MarkupLexer& lexer);
 
 // What the printer writes for the node, to the end of the last line.
 std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&PrintTree) print = PrintTree);
+
+// Content whose every byte must come back when the printed tree is read again: the values of textarea fields, which
+// the HTML parsers read as they stand; preformatted text, which they strip of its tags, so that it is read back as
+// written; and in XML the elements that keep their white space or hold mixed content.
+enum class KeptContent { FieldValues, Preformatted, XmlContent };
+
+// Each element's name and all the text and character data inside it; an element inside one taken is not taken again.
+std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root, KeptContent kept);
 
 }  // namespace html2qim
