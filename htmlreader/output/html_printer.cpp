@@ -92,6 +92,7 @@ void PrintFieldValue(OutputSink& sink, PrintMode mode, size_t indent, const Mark
     const bool atMargin = HoldsLineEnd(lexer, node);
     const size_t lineIndent = atMargin ? 0 : indent;
     PrintStartTag(sink, valueMode, lineIndent, lexer, node);
+    if (IsEmptyElement(node)) return;
     PrintSwallowedLineEnd(sink, lineIndent, lexer, node);
     if (EdgeHasSpace(lexer, node.firstChild, false)) PutLineChar(' ');
     PrintChildren(sink, valueMode, lineIndent, lexer, node);

@@ -61,6 +61,7 @@ TEST(HtmlPrinter, LaysOutEachKindOfElement) {
         {"<div><div><script>a &lt; b</script></div></div>", "indent: yes",
          "<div>\n  <div>\n<script>\na < b\n</script>\n  </div>\n</div>\n"},
         {"<p id=a>b</p>", "uppercase-tags: yes", "<P id=\"a\">b</P>\n"},
+        {"<p><textarea/></p>", "output-xml: yes", "<p><textarea /></p>\n"},
         {"<body>a<h2>b</h2></body>", "split: yes", "<body>\na\n\n<h2>b</h2>\n</body>\n"},
         {"<body id=a><p>b</p></body>", "hide-endtags: yes", "<body id=\"a\">\n<p>b\n\n"},
     });
