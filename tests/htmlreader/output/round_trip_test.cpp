@@ -1,5 +1,6 @@
 // Printing a tree and reading it back keeps every byte of the content whose white space counts.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -125,10 +126,12 @@ void ExpectKeptInRandomMarkup(const Road& road) {
     }
 }
 
+// The sample book's pages, or those under the directory that HTML2QIM_ROUND_TRIP_PAGES names.
 std::vector<std::string> SamplePages() {
+    const char* chosen = std::getenv("HTML2QIM_ROUND_TRIP_PAGES");
     std::vector<std::string> pages;
-    for (const auto& entry : std::filesystem::directory_iterator(HTML2QIM_SAMPLES)) {
-        if (entry.path().extension() != ".html") continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(chosen ? chosen : HTML2QIM_SAMPLES)) {
+        if (entry.path().extension() != ".html" || !entry.is_regular_file()) continue;
         std::ifstream file(entry.path(), std::ios::binary);
         pages.emplace_back((std::ostringstream() << file.rdbuf()).str());
     }
