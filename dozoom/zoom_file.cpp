@@ -28,20 +28,20 @@ Pic Open(const std::string& name, std::string_view mode) {
 }
 
 // A negative support or blur counts as not set.
-std::optional<double> SetValue(std::optional<double> value) { return value && *value >= 0 ? value : std::nullopt; }
+std::optional<double> IfSet(std::optional<double> value) { return value && *value >= 0 ? value : std::nullopt; }
 
-std::optional<double> SetValue(std::optional<double> own, std::optional<double> other) {
-    return SetValue(own) ? own : SetValue(other);
+std::optional<double> OwnIfSetElseOther(std::optional<double> own, std::optional<double> other) {
+    return IfSet(own) ? own : IfSet(other);
 }
 
 AxisSettings Inherit(const AxisSettings& own, const AxisSettings& other) {
     return {own.filter ? own.filter : other.filter, own.window ? own.window : other.window,
-            SetValue(own.support, other.support), SetValue(own.blur, other.blur)};
+            OwnIfSetElseOther(own.support, other.support), OwnIfSetElseOther(own.blur, other.blur)};
 }
 
 Filt Adjusted(Filt filter, const AxisSettings& settings) {
-    filter.supp = SetValue(settings.support).value_or(filter.supp);
-    filter.stretch = SetValue(settings.blur).value_or(filter.stretch);
+    filter.supp = IfSet(settings.support).value_or(filter.supp);
+    filter.stretch = IfSet(settings.blur).value_or(filter.stretch);
     if (!settings.window && !filter.windowed_by_default) return filter;
     return filt_make_windowed(filter, settings.window ? settings.window : kDefaultWindow);
 }

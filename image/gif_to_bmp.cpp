@@ -222,8 +222,9 @@ bool gif_parse_stream(std::FILE* gif, std::FILE* gif_out, int wantedImage, const
             std::fprintf(GetDiagnosticStream(), "bogus character 0x%02x, ignoring\n", introducer);
         }
     }
-    if (images < wantedImage)
+    if (images < wantedImage) {
         std::fprintf(GetDiagnosticStream(), "only %d image%s found in file\n", images, images > 1 ? "s" : "");
+    }
     return images >= wantedImage;
 }
 
