@@ -1,5 +1,7 @@
 #include "converter/book_assembly.h"
 
+#include <algorithm>
+
 #include "converter/book_container.h"
 #include "converter/book_writer.h"
 #include "converter/link_resolution.h"
@@ -39,8 +41,13 @@ void LayOutAndResolve(Assembly& assembly, const FontMetrics& font) {
     else ResolveLinksAcrossFiles(assembly.book);
 }
 
+// A book that shows nothing shows a line of the placeholder, since any byte of its own text is one that no run
+// holds: markup, a trimmed space, or the text of a title or a script.
 bool NeedsPlaceholderText(const BookState& book) {
-    return book.TextRecords.empty() || (book.TextBuffer.empty() && ImagesLength(book) == 0);
+    const bool showsText = std::ranges::any_of(book.TextRecords, [](const TextRecord& record) {
+        return record.kind != RecordKind::Picture && record.start < record.end;
+    });
+    return !showsText && ImagesLength(book) == 0;
 }
 
 void WriteBlankedText(std::string_view text, BookFile& file) {

@@ -9,7 +9,8 @@ namespace html2qim {
 // with: the one behind the mark, or the one at which the mark broke off.
 int SkipByteOrderMark(MarkupLexer& lexer, int first);
 
-// Writes the number, letter or bullet of a list item that has none yet.
+// Writes the number, letter or bullet of a list item that has none yet. Inside an element whose text a book does
+// not show it waits, for the item's first text that is shown.
 void AppendListMarker(MarkupLexer& lexer);
 
 // When the text ends in a space, any byte and 0xA9, leaves the pair 0xC2 0xA9 in their place.

@@ -109,7 +109,9 @@ struct MarkupLexer {
     uint64_t copiedMarkup = 0;        // see `MayCopyMarkup`
 
     int openElements = 0;
-    bool excludeBlocks = false;  // a block closes the open element instead of nesting in it
+    int hiddenElements = 0;                            // open elements whose text a book does not show
+    std::vector<const TagDef*> splitPreformattedEnds;  // end tags of preformatted elements split at an open block
+    bool excludeBlocks = false;                        // a block closes the open element instead of nesting in it
     bool movedOutOfTable = false;
     NodePtr pendingAnchorNode;  // the start tag that has just closed an anchor
 
@@ -165,7 +167,7 @@ void ReplaceLastChar(MarkupLexer& lexer, char byte);
 void TruncateText(MarkupLexer& lexer, size_t length);
 void RemoveLastChars(MarkupLexer& lexer, size_t count);
 
-// The text just read is code, a comment or a title: no anchor's span may grow over it.
+// The text just read is code, a comment, a title or an applet's: no anchor's span may grow over it.
 inline void HideTextSoFar(MarkupLexer& lexer) { lexer.hiddenTextEnd = lexer.textLength; }
 
 // The text just read belongs to a node outside the open element, so trimming that element must not cut it either.

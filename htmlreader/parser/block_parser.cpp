@@ -48,7 +48,7 @@ Next TakeText(Block& block, NodePtr text) {
 
 Next TakeEndTag(Block& block, NodePtr tag) {
     if (IsReadAsLineBreak(*tag)) return OpenChild(block, ReadEndTagAsLineBreak(block, std::move(tag)));
-    if (EndsAncestor(*tag, block.element)) {
+    if (EndsAncestor(block.lexer, *tag, block.element)) {
         ReportMissingEndTagBefore(block.lexer, block.element, *tag);
         return LeaveBefore(block.lexer, std::move(tag));
     }

@@ -25,7 +25,7 @@ DocNode& SplitAtCenter(MarkupLexer& lexer, DocNode& list, NodePtr tag, ContentMo
 
 Next TakeTag(MarkupLexer& lexer, DocNode& list, NodePtr tag) {
     if (IsEndTag(*tag, TagForm)) return DiscardFormEndTag(lexer, list, std::move(tag));
-    if (EndsAncestor(*tag, list)) {
+    if (EndsAncestor(lexer, *tag, list)) {
         ReportMissingEndTagBefore(lexer, list, *tag);
         return LeaveBefore(lexer, std::move(tag));
     }

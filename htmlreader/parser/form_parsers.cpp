@@ -13,8 +13,8 @@ namespace {
 bool IsChoice(const DocNode& token) { return IsStartTag(token, TagOption) || IsStartTag(token, TagOptgroup); }
 
 // A group's end tag is optional, so that of its select ends it too.
-bool EndsEnclosingSelect(const DocNode& token, const DocNode& group) {
-    return EndsAncestor(token, group) && token.tagDef->parser == ParseSelectContent;
+bool EndsEnclosingSelect(const MarkupLexer& lexer, const DocNode& token, const DocNode& group) {
+    return EndsAncestor(lexer, token, group) && token.tagDef->parser == ParseSelectContent;
 }
 
 }  // namespace
@@ -34,17 +34,27 @@ void ParseOptionGroup(MarkupLexer& lexer, DocNode& group, ContentMode /*mode*/) 
     lexer.insertPos.reset();
     while (NodePtr token = NextContentToken(lexer, ModeSkipSpace)) {
         if (EndsElement(*token, group)) return CloseAndTrim(lexer, group);
-        if (EndsEnclosingSelect(*token, group)) return PushBackToken(lexer, std::move(token));
+        if (EndsEnclosingSelect(lexer, *token, group)) return PushBackToken(lexer, std::move(token));
         if (IsStartTag(*token, TagOptgroup)) Warn(lexer, group, *token, Warning::CannotBeNested);
         if (IsChoice(*token)) ParseChild(lexer, group, std::move(token), ModeMixed);
         else Discard(lexer, group, std::move(token));
     }
 }
 
+// A text that the trim has emptied would stand for a place in the field's value.
+void TrimField(MarkupLexer& lexer, DocNode& field) {
+    TrimEdgeSpaces(lexer, field);
+    DocNode* first = field.firstChild;
+    if (first && first->kind == NodeText && first->textStart == first->textEnd) PruneIfEmpty(lexer, *first);
+}
+
 void ParseTextContent(MarkupLexer& lexer, DocNode& field, ContentMode mode) {
     lexer.insertPos.reset();
     while (NodePtr token = NextContentToken(lexer, field.tagDef == TagTextarea ? ModePre : mode)) {
-        if (EndsElement(*token, field)) return CloseAndTrim(lexer, field);
+        if (EndsElement(*token, field)) {
+            field.closed = true;
+            return TrimField(lexer, field);
+        }
         if (token->kind == NodeText) {
             if (token->textStart != token->textEnd) AppendChild(field, std::move(token));
         } else if (token->tagDef == TagFont) {
@@ -52,7 +62,7 @@ void ParseTextContent(MarkupLexer& lexer, DocNode& field, ContentMode mode) {
         } else {
             ReportMissingEndTagBefore(lexer, field, *token);
             PushBackToken(lexer, std::move(token));
-            return TrimEdgeSpaces(lexer, field);
+            return TrimField(lexer, field);
         }
     }
     ReportMissingEndTag(lexer, field);

@@ -139,7 +139,7 @@ Next TakeEndTag(Inline& open, NodePtr tag) {
         TrimAndPrune(open.lexer, element);
         return LeaveBefore(open.lexer, std::move(tag));
     }
-    if (!EndsAncestor(*tag, element)) return DiscardIn(open, std::move(tag));
+    if (!EndsAncestor(open.lexer, *tag, element)) return DiscardIn(open, std::move(tag));
     if (!element.implied) ReportMissingEndTagBefore(open.lexer, element, *tag);
     PopIfAnchor(open);
     return CloseBefore(open, std::move(tag));

@@ -56,7 +56,7 @@ Next TakeEndTag(MarkupLexer& lexer, DocNode& list, NodePtr tag) {
         list.closed = true;
     } else if (tag->tagDef == TagForm) {
         return DiscardFormEndTag(lexer, list, std::move(tag));
-    } else if (HasModel(*tag, ModelInline) || !EndsAncestor(*tag, list)) {
+    } else if (HasModel(*tag, ModelInline) || !EndsAncestor(lexer, *tag, list)) {
         PopInlineElement(lexer, tag.get());
         return Discard(lexer, list, std::move(tag));
     } else {

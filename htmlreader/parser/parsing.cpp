@@ -20,6 +20,27 @@ const auto StrippedInlineTags = std::to_array({
     TagSmall,    TagSpan, TagStrong, TagQ,    TagS,   TagStrike, TagU,    TagSup, TagB,   TagAcronym, TagAbbr,
 });
 
+// A book shows no text of these: no list marker goes into it, and no anchor's span grows over it.
+bool HidesItsText(const DocNode& element) { return element.tagDef == TagTitle || element.tagDef == TagApplet; }
+
+class HiddenTextScope {
+public:
+    HiddenTextScope(MarkupLexer& lexer, const DocNode& element) : lexer_(lexer), hides_(HidesItsText(element)) {
+        lexer_.hiddenElements += hides_;
+    }
+    ~HiddenTextScope() {
+        if (!hides_) return;
+        --lexer_.hiddenElements;
+        HideTextSoFar(lexer_);
+    }
+    HiddenTextScope(const HiddenTextScope&) = delete;
+    HiddenTextScope& operator=(const HiddenTextScope&) = delete;
+
+private:
+    MarkupLexer& lexer_;
+    const bool hides_;
+};
+
 }  // namespace
 
 void ParseElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode) {
@@ -30,6 +51,7 @@ void ParseElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode)
     if (!HasModel(element, ModelInline)) lexer.spacePending = false;
     if (!element.tagDef->parser || element.kind == NodeEmptyTag) return;
     const OpenElementScope open(lexer);
+    const HiddenTextScope hidden(lexer, element);
     element.tagDef->parser(lexer, element, mode);
 }
 
@@ -106,6 +128,10 @@ Next LeaveBefore(MarkupLexer& lexer, NodePtr token) {
 
 Next Discard(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
     Warn(lexer, element, *token, Warning::DiscardingUnexpected);
+    // Its text would lie between the texts before and after it, where an anchor's span could take it in.
+    if (token->kind == NodeDoctype && token->textEnd >= lexer.textLength && token->textStart >= lexer.keptLength) {
+        TruncateText(lexer, token->textStart);
+    }
     return Next::Continue;
 }
 
@@ -131,8 +157,10 @@ void CloseAndTrim(MarkupLexer& lexer, DocNode& element) {
     TrimEdgeSpaces(lexer, element);
 }
 
-bool EndsAncestor(const DocNode& token, const DocNode& element) {
-    return token.kind == NodeEndTag && token.tagDef && HasAncestorTag(element, token.tagDef);
+bool EndsAncestor(const MarkupLexer& lexer, const DocNode& token, const DocNode& element) {
+    if (token.kind != NodeEndTag || !token.tagDef) return false;
+    const std::vector<const TagDef*>& splitEnds = lexer.splitPreformattedEnds;
+    return HasAncestorTag(element, token.tagDef) || std::ranges::find(splitEnds, token.tagDef) != splitEnds.end();
 }
 
 bool IsStrippedInline(const DocNode& token) {

@@ -80,7 +80,9 @@ inline bool EndsElement(const DocNode& token, const DocNode& element) {
     return IsEndTag(token, element.tagDef) || IsEndTag(token, element.formerTag);
 }
 
-bool EndsAncestor(const DocNode& token, const DocNode& element);
+// An end tag of an element open around this one: of an ancestor, or of a preformatted element that was split at
+// the block that is being read.
+bool EndsAncestor(const MarkupLexer& lexer, const DocNode& token, const DocNode& element);
 
 // A tag that the table lacks, or a doctype.
 inline bool IsUnknown(const DocNode& token) { return token.kind != NodeText && !token.tagDef; }

@@ -44,11 +44,33 @@ Next TakeParagraph(Preformatted& pre, NodePtr tag) {
 
 Next TakeEndTag(Preformatted& pre, NodePtr tag) {
     if (tag->tagDef == TagForm) return DiscardFormEndTag(pre.lexer, *pre.element, std::move(tag));
-    if (!EndsAncestor(*tag, *pre.element)) return Discard(pre.lexer, *pre.element, std::move(tag));
+    if (!EndsAncestor(pre.lexer, *tag, *pre.element)) return Discard(pre.lexer, *pre.element, std::move(tag));
     Warn(pre.lexer, *pre.element, *tag, Warning::MissingEndTagBefore);
     TrimEdgeSpaces(pre.lexer, *pre.element);
     return LeaveBefore(pre.lexer, std::move(tag));
 }
+
+// While the block that split it is read, the element's end tag closes what is open in the block, and then the pre
+// behind it.
+class SplitScope {
+public:
+    explicit SplitScope(const Preformatted& pre) : lexer_(pre.lexer), count_(lexer_.splitPreformattedEnds.size()) {
+        for (const TagDef* tag : {pre.ownTag, pre.formerTag}) {
+            if (tag) lexer_.splitPreformattedEnds.push_back(tag);
+        }
+        lexer_.excludeBlocks = true;
+    }
+    ~SplitScope() {
+        lexer_.excludeBlocks = false;
+        lexer_.splitPreformattedEnds.resize(count_);
+    }
+    SplitScope(const SplitScope&) = delete;
+    SplitScope& operator=(const SplitScope&) = delete;
+
+private:
+    MarkupLexer& lexer_;
+    const size_t count_;
+};
 
 // The block is read behind the element, and the text goes on in an implied pre behind the block.
 Next SplitAtBlock(Preformatted& pre, NodePtr tag) {
@@ -62,9 +84,8 @@ Next SplitAtBlock(Preformatted& pre, NodePtr tag) {
 
     DocNode& block = InsertAfter(*pre.element, std::move(tag));
     pre.element = &InsertAfter(block, MakeImpliedElement(lexer, "pre"));
-    lexer.excludeBlocks = true;
+    const SplitScope split(pre);
     ParseElementContent(lexer, block, ModeSkipSpace);
-    lexer.excludeBlocks = false;
     return Next::Continue;
 }
 

@@ -37,7 +37,7 @@ void ParseCell(MarkupLexer& lexer, DocNode& row, NodePtr cell) {
 
 Next TakeInRow(MarkupLexer& lexer, DocNode& row, NodePtr token) {
     if (IsEndTag(*token, TagForm)) return DiscardFormEndTag(lexer, row, std::move(token));
-    const bool endsRow = EndsAncestor(*token, row) && !HasModel(*token, ModelCell);
+    const bool endsRow = EndsAncestor(lexer, *token, row) && !HasModel(*token, ModelCell);
     if (endsRow || HasModel(*token, ModelRowGroup)) return LeaveBefore(lexer, std::move(token));
     if (token->kind == NodeEndTag || token->tagDef == TagTable || IsUnknown(*token)) {
         return Discard(lexer, row, std::move(token));
@@ -62,7 +62,7 @@ Next TakeEndTagInRowGroup(MarkupLexer& lexer, DocNode& group, NodePtr tag) {
     if (group.closed) return Next::Leave;
     if (tag->tagDef == TagForm) return DiscardFormEndTag(lexer, group, std::move(tag));
     const bool endsRowOrCell = tag->tagDef == TagTr || HasModel(*tag, ModelCell);
-    const bool endsOuter = tag->tagDef == TagTable || (!endsRowOrCell && EndsAncestor(*tag, group));
+    const bool endsOuter = tag->tagDef == TagTable || (!endsRowOrCell && EndsAncestor(lexer, *tag, group));
     if (endsOuter) return LeaveBefore(lexer, std::move(tag));
     return HasModel(*tag, ModelRowGroup) ? Next::Leave : Discard(lexer, group, std::move(tag));
 }

@@ -53,6 +53,23 @@ TEST_F(Roads, OneFileBecomesParagraphsAndHeadings) {
     }
 }
 
+// Neither markup nor the text of a title, style, script or applet shows, also inside a link or beside a list marker.
+TEST_F(Roads, NothingHiddenShows) {
+    for (const auto& [html, shown] : {
+             std::pair("<a href=#x>a<!DOCTYPE x>b</a>", "ab"),
+             {"<a name=x>a<!DOCTYPE x>b</a>", "ab"},
+             {"<p><a href=#y>one <applet>HID</applet>two", "one |two"},
+             {"<p><title>T</title> </p>", " "},
+             {"<p><!DOCTYPE html> </p>", " "},
+             {"<h1><style>S</style> </h1>", " "},
+             {"<body><!DOCTYPE html>", " "},
+             {"<ol><li><title>t</title>a<li>b", "1. a|2. b"},
+             {"<ul><li><applet>t</applet>a", "\x10 a"},
+         }) {
+        EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;
+    }
+}
+
 TEST_F(Roads, StrayLeadBytesAreBlankedAllThroughALongText) {
     EXPECT_TRUE(BookOfHtml(Repeated("x\xC2\xBB", 70'000)).text == Repeated("x \xBB", 70'000));
 }

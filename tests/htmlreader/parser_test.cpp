@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "htmlreader/lexer/node_makers.h"
@@ -151,6 +154,10 @@ TEST(InlineParser, KeepsAnchorsApartAndTheirTextInOneSpan) {
         {"<a href=1>a <tt>b</tt><!-- c --> d</a>", "a[href=1]('a b d' tt('b'))"},
         {"<p><a href=1>a</p>b", "p(a[href=1]('a')) 'b'", {"missing </a> before </p>"}},
         {"<a name=n><h1>a</h1>", "h1('a')", {"missing </a> before <h1>"}},
+        {"<a href=1>a<!DOCTYPE x>b</a>", "a[href=1]('ab')", {Discarding("<!DOCTYPE>")}},
+        {"<a href=1>a <applet>b</applet>c</a>", "a[href=1]('a ' applet('b') 'c')"},
+        {"<a href=1>a <title>b</title>c</a>", "a[href=1]('a ' 'c')",
+         {"missing </a> before <title>", "<title> isn't allowed in <a> elements"}},
     });
 }
 
@@ -193,6 +200,20 @@ TEST(ListParsers, ImplyWhatIsMissing) {
     });
 }
 
+// A marker goes before the first text of the item that a book shows.
+TEST(ListParsers, MarkTheFirstShownTextOfAnItem) {
+    for (const auto& [markup, body, head] : {
+             std::tuple{"<ol><li><title>t</title>a<li>b", "ol(li('1. a') li('2. b'))", "head(title title('t'))"},
+             {"<ul><li><title>t</title>a", "ul(li('\x10 a'))", "head(title title('t'))"},
+             {"<ol><li><applet>s</applet>a", "ol(li(applet('s') '1. a'))", "head(title)"},
+             {"<ol><li><script>s</script>a", "ol(li(script[type=text/javascript]('s') '1. a'))", "head(title)"},
+         }) {
+        const TestDocument document(markup);
+        EXPECT_EQ(document.Body(), body) << markup;
+        EXPECT_THAT(document.Tree(), testing::StartsWith("html(" + std::string(head))) << markup;
+    }
+}
+
 TEST(PreformattedParser, KeepsWhiteSpaceAndFormatting) {
     const std::string replacing = "replacing obsolete element <xmp> by <pre>";
     ExpectBodies({
@@ -211,6 +232,30 @@ TEST(PreformattedParser, KeepsWhiteSpaceAndFormatting) {
     });
 }
 
+// The element's end tag closes the block that split it, and then the pre that took its place.
+TEST(PreformattedParser, ItsEndTagClosesTheBlockThatSplitIt) {
+    for (const auto& [markup, block, message, configuration] : {
+             std::tuple{"<listing>a<li>b</listing>", "pre('a') ul[class=noindent](li('\x10 b'))",
+                        "missing </ul> before </listing>", ""},
+             {"<listing>a<ul><li>b</listing>", "pre('a') ul(li('\x10 b'))", "missing </ul> before </listing>", ""},
+             {"<listing>a<dd>b</listing>", "pre('a') dl(dd('b'))", "missing </dl> before </listing>", ""},
+             {"<listing>a<div>b</listing>", "pre('a') div('b')", "missing </div> before </listing>", ""},
+             {"<listing>a<h1>b</listing>", "pre('a') h1('b')", "missing </h1> before </listing>", ""},
+             {"<xmp>a<div>b</xmp>", "pre('a') div('b')", "missing </div> before </xmp>", ""},
+             {"<plaintext>a<div>b</plaintext>", "pre('a') div('b')", "missing </div> before </plaintext>", ""},
+             {"<foo>a<div>b</foo>", "foo('a') div('b')", "missing </div> before </foo>", "new-pre-tags: foo"},
+             {"<listing>a<div>b<ul><li>c</listing>", "pre('a') div('b') pre ul(li('\x10 c'))",
+              "missing </ul> before </listing>", ""},
+         }) {
+        SCOPED_TRACE(markup);
+        const TestDocument document("<title></title><body>" + std::string(markup) + "<p>c    d<br>e", configuration);
+        EXPECT_EQ(document.Body(), block + std::string(" p('c d' br 'e')"));
+        EXPECT_THAT(document.Messages(), testing::Contains(message));
+        EXPECT_THAT(document.Messages(), testing::Not(testing::Contains(testing::HasSubstr("discarding"))));
+        EXPECT_THAT(document.Messages(), testing::Not(testing::Contains("missing </pre>")));
+    }
+}
+
 TEST(FormParsers, KeepOnlyWhatAFieldMayHold) {
     ExpectBodies({
         {"<select>a<option> b<font>c<option>d</select>", "select(option('b' 'c') option('d'))",
@@ -218,6 +263,7 @@ TEST(FormParsers, KeepOnlyWhatAFieldMayHold) {
         {"<select><optgroup><option>a<optgroup><option>b</select>c",
          "select(optgroup(option('a') optgroup(option('b')))) 'c'", {"<optgroup> can't be nested"}},
         {"<textarea>a  b\n</textarea>", "textarea('a  b\n')"},
+        {"<textarea> <!--c--> x</textarea>", "textarea(' x')"},
     });
 }
 
