@@ -111,9 +111,7 @@ Next TakeToken(Block& block, NodePtr token) {
         block.element.closed = true;
         return Next::Leave;
     }
-    if (token->tagDef == TagHtml || token->tagDef == TagHead || token->tagDef == TagBody) {
-        return DiscardOutlineTag(block.lexer, block.element, std::move(token));
-    }
+    if (IsOutlineTag(*token)) return DiscardOutlineTag(block.lexer, block.element, std::move(token));
     if (IsUnknown(*token)) return Discard(block.lexer, block.element, std::move(token));
     if (token->kind == NodeText) return TakeText(block, std::move(token));
     if (token->kind == NodeEndTag) return TakeEndTag(block, std::move(token));

@@ -7,10 +7,11 @@
 namespace html2qim {
 namespace {
 
-// Scripts and tables hold no elements, and their content must not fall into the text around them.
+// Scripts, titles and tables hold no elements, and their content must not fall into the text around them.
 bool CanNest(const DocNode& token) {
     if (!token.tagDef || HasModel(token, ModelEmpty)) return false;
-    return token.tagDef->parser != ParseScriptContent && token.tagDef->parser != SkipTable;
+    const ContentParser parser = token.tagDef->parser;
+    return parser != ParseScriptContent && parser != ParseTitleText && parser != SkipTable;
 }
 
 }  // namespace

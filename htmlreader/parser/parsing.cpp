@@ -41,6 +41,13 @@ private:
     const bool hides_;
 };
 
+// Its text would lie between the texts before and after it, where an anchor's span could take it in.
+void DiscardDoctypeText(MarkupLexer& lexer, const DocNode& doctype) {
+    if (doctype.textEnd >= lexer.textLength && doctype.textStart >= lexer.keptLength) {
+        TruncateText(lexer, doctype.textStart);
+    }
+}
+
 }  // namespace
 
 void ParseElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode) {
@@ -128,10 +135,7 @@ Next LeaveBefore(MarkupLexer& lexer, NodePtr token) {
 
 Next Discard(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
     Warn(lexer, element, *token, Warning::DiscardingUnexpected);
-    // Its text would lie between the texts before and after it, where an anchor's span could take it in.
-    if (token->kind == NodeDoctype && token->textEnd >= lexer.textLength && token->textStart >= lexer.keptLength) {
-        TruncateText(lexer, token->textStart);
-    }
+    if (token->kind == NodeDoctype) DiscardDoctypeText(lexer, *token);
     return Next::Continue;
 }
 

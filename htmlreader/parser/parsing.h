@@ -87,6 +87,11 @@ bool EndsAncestor(const MarkupLexer& lexer, const DocNode& token, const DocNode&
 // A tag that the table lacks, or a doctype.
 inline bool IsUnknown(const DocNode& token) { return token.kind != NodeText && !token.tagDef; }
 
+// A tag of the document's outline, which no content parser takes.
+inline bool IsOutlineTag(const DocNode& token) {
+    return token.tagDef == TagHtml || token.tagDef == TagHead || token.tagDef == TagBody;
+}
+
 inline bool IsHeadOnly(const DocNode& token) {
     return HasModel(token, ModelHeadContent) && !HasModel(token, ModelBlock);
 }

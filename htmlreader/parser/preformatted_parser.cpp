@@ -91,7 +91,7 @@ Next SplitAtBlock(Preformatted& pre, NodePtr tag) {
 
 Next TakeTag(Preformatted& pre, NodePtr tag) {
     DocNode& element = *pre.element;
-    if (tag->tagDef == TagHtml) return DiscardOutlineTag(pre.lexer, element, std::move(tag));
+    if (IsOutlineTag(*tag)) return DiscardOutlineTag(pre.lexer, element, std::move(tag));
     if (IsUnknown(*tag) || tag->tagDef == TagParam) return Discard(pre.lexer, element, std::move(tag));
     if (tag->tagDef == TagP) return TakeParagraph(pre, std::move(tag));
     if (IsHeadOnly(*tag)) {

@@ -55,8 +55,8 @@ TEST_F(Roads, OneFileBecomesParagraphsAndHeadings) {
 
 // Neither markup nor the text of a title, style, script or applet shows, also inside a link or beside a list marker.
 TEST_F(Roads, NothingHiddenShows) {
-    for (const auto& [html, shown] : {
-             std::pair("<a href=#x>a<!DOCTYPE x>b</a>", "ab"),
+    for (const auto& [html, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"<a href=#x>a<!DOCTYPE x>b</a>", "ab"},
              {"<a name=x>a<!DOCTYPE x>b</a>", "ab"},
              {"<p><a href=#y>one <applet>HID</applet>two", "one |two"},
              {"<p><title>T</title> </p>", " "},
@@ -65,6 +65,7 @@ TEST_F(Roads, NothingHiddenShows) {
              {"<body><!DOCTYPE html>", " "},
              {"<ol><li><title>t</title>a<li>b", "1. a|2. b"},
              {"<ul><li><applet>t</applet>a", "\x10 a"},
+             {Repeated("<div>", 600) + "<title>T</title>x", "x"},
          }) {
         EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;
     }

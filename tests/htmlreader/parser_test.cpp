@@ -223,6 +223,8 @@ TEST(PreformattedParser, KeepsWhiteSpaceAndFormatting) {
         {"<xmp>a<div>b</div>c</pre>", "pre('a') div('b') pre('c')", {replacing, "missing </pre> before <div>"}},
         {"<xmp>a<td>b</table>c</pre>", "pre('a') pre('c')", {replacing, "missing </pre> before <td>"}},
         {"<xmp><font><a href=1>a</a></font></xmp>", "pre(a[href=1](font('a')))", {replacing}},
+        {"<xmp>a<head><title>t</title>b<body>c</xmp>", "pre('a' 'b' 'c')",
+         {replacing, Discarding("<head>"), "<title> isn't allowed in <pre> elements", Discarding("<body>")}},
         {"<foo> a  b</foo>", "foo('a  b')", {}, "new-pre-tags: foo"},
         {"<listing>a<hr>b</listing><p>c    d</p><p>e</p>", "pre('a') hr pre('b') p('c d') p('e')",
          {"replacing obsolete element <listing> by <pre>", "missing </pre> before <hr>"}},
