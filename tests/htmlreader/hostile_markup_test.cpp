@@ -11,73 +11,13 @@
 #include "htmlreader/tree/outline.h"
 #include "htmlreader/tree/tree_editing.h"
 #include "tests/htmlreader/reader_test_support.h"
+#include "tests/support/random_markup.h"
 #include "tests/support/repeated.h"
 
 namespace html2qim {
 namespace {
 
 using namespace std::string_literals;
-using Words = std::vector<std::string>;
-
-// The elements that can stand anywhere without costing the body any text.
-const std::string kHarmlessTags =
-    "html head body base link meta p header h1 h2 h3 h4 h5 h6 ul ol dl dir menu pre listing xmp plaintext address "
-    "blockquote form isindex fieldset hr div multicol nosave layer ilayer nolayer align center ins del li dt dd q a "
-    "br img applet servlet param embed noembed iframe noframes noscript b i u tt s strike big small sub sup em strong "
-    "dfn code samp kbd var cite abbr acronym span blink nobr wbr marquee bgsound comment spacer keygen map area input "
-    "option textarea label legend button basefont font bdo unknown ";
-
-const std::string kOtherTags =
-    "title style script server frameset frame table caption colgroup col thead tfoot tbody tr td th object select "
-    "optgroup";
-
-Words Split(const std::string& text) {
-    std::istringstream words(text);
-    return {std::istream_iterator<std::string>(words), {}};
-}
-
-class RandomMarkup {
-public:
-    RandomMarkup(Words tags, Words fillers) : tags_(std::move(tags)), fillers_(std::move(fillers)) {}
-
-    const std::string& Pick(const Words& words) { return words[random_() % words.size()]; }
-
-    // A document uses only a few of the tags, so that they meet each other often.
-    std::string Next() {
-        Words tags(1 + random_() % 8);
-        for (std::string& tag : tags) tag = Pick(tags_);
-        std::string markup;
-        for (size_t pieces = random_() % 40; pieces > 0; --pieces) {
-            switch (random_() % 4) {
-                case 0: markup += Pick(fillers_); break;
-                case 1: markup += "</" + Pick(tags) + ">"; break;
-                default: markup += "<" + Pick(tags) + Pick(tagEnds_); break;
-            }
-        }
-        return markup;
-    }
-
-    // Each option that declares tags names a few of the table's own, and each repair is on or off.
-    std::string NextConfiguration() {
-        std::string lines;
-        for (const char* option : {"new-inline-tags", "new-blocklevel-tags", "new-empty-tags", "new-pre-tags"}) {
-            if (random_() % 2) continue;
-            lines += option + ": "s + Pick(tags_);
-            for (size_t more = random_() % 3; more > 0; --more) lines += " " + Pick(tags_);
-            lines += "\n";
-        }
-        for (const char* option : {"clean", "enclose-text", "enclose-block-text", "input-xml"}) {
-            lines += option + (random_() % 3 ? ": no\n"s : ": yes\n"s);
-        }
-        return lines;
-    }
-
-private:
-    std::mt19937 random_{1};
-    Words tags_;
-    Words fillers_;
-    Words tagEnds_ = {">", ">", ">", " id=i>", " src=s>\n", "/>"};
-};
 
 // A script holds no elements, and doesn't count.
 int DepthOf(const DocNode& node) {
@@ -112,16 +52,26 @@ bool IsInside(const DocNode& node, const DocNode& element) {
     return false;
 }
 
-// No text outside the body shares a byte with the body's: a repair of one would change the other.
-bool KeepsTextsApart(const DocNode& root, const DocNode& body) {
-    std::vector<const DocNode*> inside;
-    std::vector<const DocNode*> outside;
+// An anchor's first text spans the texts of the elements inside the anchor, which a book then shows once.
+bool SpansOnPurpose(const DocNode& first, const DocNode& other) {
+    const DocNode* anchor = first.parent;
+    return anchor && anchor->firstChild == &first && anchor->name.starts_with('a') && IsInside(other, *anchor);
+}
+
+// No two texts share a byte: a repair of one would change the other, and a book would show the byte twice.
+bool KeepsTextsApart(const DocNode& root) {
+    std::vector<const DocNode*> texts;
     for (const DocNode* node = &root; node; node = NextInTree(*node, root)) {
-        if (node->kind == NodeText) (IsInside(*node, body) ? inside : outside).push_back(node);
+        if (node->kind == NodeText) texts.push_back(node);
     }
-    return std::ranges::none_of(outside, [&](const DocNode* other) {
-        return std::ranges::any_of(inside, [&](const DocNode* node) { return Overlap(*node, *other); });
-    });
+    for (size_t one = 0; one < texts.size(); ++one) {
+        for (size_t other = one + 1; other < texts.size(); ++other) {
+            const DocNode& a = *texts[one];
+            const DocNode& b = *texts[other];
+            if (Overlap(a, b) && !SpansOnPurpose(a, b) && !SpansOnPurpose(b, a)) return false;
+        }
+    }
+    return true;
 }
 
 // What the converter relies on.
@@ -135,13 +85,7 @@ bool IsSound(const TestDocument& document) {
             return false;
         }
     }
-    return !body || KeepsTextsApart(document.Root(), *body);
-}
-
-// A longer run is asked for with this variable.
-int RandomDocuments() {
-    const char* count = std::getenv("HTML2QIM_RANDOM_DOCUMENTS");
-    return count ? std::atoi(count) : 2000;
+    return KeepsTextsApart(document.Root());
 }
 
 const int kRandomDocuments = RandomDocuments();
