@@ -78,6 +78,7 @@ std::optional<GifGraphicControl> gif_handle_extension(std::FILE* gif, int label,
         if (label == kGraphicControlLabel && first) control = ReadGraphicControl(block, length);
         first = false;
     }
+    if (label == kPlainTextLabel) return GifGraphicControl{};
     return label == kGraphicControlLabel ? std::optional(control) : std::nullopt;
 }
 

@@ -60,7 +60,7 @@ struct GifJob {
     std::FILE* gif_out;
     GifSettings settings;
     ColourTable globalTable{};
-    GifGraphicControl graphicControl{};  // The one read last; it speaks of the next image only.
+    GifGraphicControl graphicControl{};  // The one read last, unless a plain-text extension has used it up.
 };
 
 bool Refuse(const char* warning) {

@@ -54,6 +54,10 @@ const std::string kImageRows = "\2\3\0\0\0\1\0\0"s;
 // Bit 0 of the flags marks the index transparent.
 std::string GraphicControl(char flags, char index) { return "!\xF9\4"s + flags + "\0\0"s + index + '\0'; }
 
+// A graphic of its own, with its grid, cells and colours, and then its text.
+const std::string kPlainText = "!\1\x0C\0\0\0\0\2\0\1\0\1\1\0\1"s + "\2hi\0"s;
+const std::string kApplication = "!\xFF\13EXAMPLE!1.0\1x\0"s;
+
 class Gif : public ConversionFixture {
 protected:
     std::optional<std::string> Parse(const std::string& gif, int wantedImage, GifSettings settings) {
@@ -140,6 +144,9 @@ TEST_F(Gif, TransparentColourBecomesWhite) {
         {GraphicControl(0, 2) + kImage, greys},
         {GraphicControl(1, 1) + "!\xFE\1c\0"s + GraphicControl(1, 2) + kImage, thirdWhite},
         {GraphicControl(1, 2) + GraphicControl(0, 2) + kImage, greys},
+        {GraphicControl(1, 2) + kPlainText + kImage, greys},
+        {GraphicControl(1, 2) + kPlainText + GraphicControl(1, 2) + kImage, thirdWhite},
+        {GraphicControl(1, 2) + kApplication + kImage, thirdWhite},
         {"!\xF9\3\1\0\0\0"s + kImage, greys},
         {kImage + GraphicControl(1, 2), greys},
     };
@@ -165,8 +172,8 @@ TEST_F(Gif, DepthFollowsTheColourTableWhenNotForced) {
 }
 
 TEST_F(Gif, TellsWhatItReadsWhenAsked) {
-    const std::string gif = kScreen + "!\xFE\2ab\1c\0!\xFF\13EXAMPLE!1.0\1x\0"s + kImage +
-                            Descriptor(1, 1, kInterlaced) + Data({kClear, 3, kEnd}) + ";";
+    const std::string gif = kScreen + "!\xFE\2ab\1c\0"s + kApplication + kImage + Descriptor(1, 1, kInterlaced) +
+                            Data({kClear, 3, kEnd}) + ";";
     EXPECT_EQ(Parse(gif, 2, {.gif_verbose = true, .gif_show_comments = true}).value().substr(kRowsOffset), "\3\0\0\0"s);
     EXPECT_EQ(messages,
               "gif comment: ab\ngif comment: c\ngot a 'Application Extension' extension\n"
