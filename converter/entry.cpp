@@ -1,6 +1,7 @@
 // The two exported functions.
 
 #include <array>
+#include <atomic>
 #include <new>
 
 #include "converter/book_assembly.h"
@@ -20,6 +21,28 @@ namespace {
 constexpr size_t kExtensionSize = 3;
 constexpr float kDonePercent = 100;
 constexpr const char* kOutOfMemory = "out of memory";
+
+// The run's state is the module's, so a conversion must have it to itself.
+std::atomic<bool> ConversionRunning;
+
+// Has the one conversion while it lives, unless another call had it first.
+class ConversionClaim {
+public:
+    ConversionClaim() {
+        bool running = false;
+        claimed_ = ConversionRunning.compare_exchange_strong(running, true);
+    }
+    ~ConversionClaim() {
+        if (claimed_) ConversionRunning = false;
+    }
+    ConversionClaim(const ConversionClaim&) = delete;
+    ConversionClaim& operator=(const ConversionClaim&) = delete;
+
+    explicit operator bool() const { return claimed_; }
+
+private:
+    bool claimed_ = false;
+};
 
 struct Driver {
     std::string_view extension;
@@ -89,6 +112,11 @@ int32_t html2qim_main(const char* inputPath, const char* outputPath, uint16_t de
                       WindowHandle progressWindow) {
     using namespace html2qim;
     if (!inputPath || !outputPath) return 0;
+    const ConversionClaim claim;
+    if (!claim) {
+        PrintNotice("another conversion is running, and the library runs one at a time");
+        return 0;
+    }
     StartProgress(progressWindow);
     ResetConversionFlags();
     try {

@@ -30,12 +30,13 @@ enum { MAX_INPUT_PATH_LENGTH = 199 };
  * failure is told, in a message box; warnings and the reason for a failure are lines that begin "html2qim: " on the
  * diagnostic stream (see html2qim_platform.h). `progressWindow` may be NULL.
  *
- * One conversion runs at a time: do not call this from a second thread or from the window procedure meanwhile. */
+ * One conversion runs at a time. A call made while another runs, from another thread or from the window procedure,
+ * returns 0 at once with the reason on the diagnostic stream; it leaves its output and the other conversion alone. */
 HTML2QIM_API int32_t html2qim_main(const char* inputPath, const char* outputPath, uint16_t deviceCode,
                                    uint16_t fontMode, WindowHandle progressWindow);
 
 /* Asks the running conversion to stop, which it does the next time it empties the message queue. Meant to be called
- * from a window procedure. Returns 0. */
+ * from a window procedure, but any thread may call it. Returns 0. */
 HTML2QIM_API int32_t HtmlConvertCancel(void);
 
 #ifdef __cplusplus

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -171,6 +172,50 @@ TEST_F(Entry, LetsNoExceptionOut) {
     onProgress = [](uintptr_t) { throw 1; };
     EXPECT_EQ(Convert("in/book.opf"), 0);
     EXPECT_THAT(scratch.Names(), ElementsAre("in"));
+}
+
+// The second call comes while the first sends its first progress message, and the first has the state of the run.
+TEST_F(Entry, RefusesAConversionWhileAnotherRuns) {
+    BookOf("in/a.htm");
+    const std::string alone = WithoutIdentifier(ReadFile(output));
+    const std::vector<uintptr_t> aloneProgress = progress;
+    const std::string secondOutput = scratch.Write("second.qim", "earlier");
+    const std::string secondInput = scratch.PathOf("in/frames.htm");
+    const auto convertSecond = [&] {
+        return html2qim_main(secondInput.c_str(), secondOutput.c_str(), DEVICE_92, FONT_SMALL, nullptr);
+    };
+    const struct {
+        const char* what;
+        bool fromAnotherThread;
+        bool cancelledFirst;  // by a third thread
+    } cases[] = {
+        {"from the window procedure", false, false},
+        {"from another thread", true, false},
+        {"from another thread, once the first is cancelled", true, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove(output);
+        int secondResult = -1;
+        onProgress = [&](uintptr_t) {
+            if (secondResult != -1) return;
+            if (row.cancelledFirst) std::thread(HtmlConvertCancel).join();
+            if (row.fromAnotherThread) std::thread([&] { secondResult = convertSecond(); }).join();
+            else secondResult = convertSecond();
+        };
+        EXPECT_EQ(Convert("in/a.htm"), row.cancelledFirst ? 0 : 1);
+        EXPECT_EQ(secondResult, 0);
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("another conversion is running")));
+        EXPECT_THAT(boxes, IsEmpty());
+        EXPECT_EQ(ReadFile(secondOutput), "earlier");
+        if (row.cancelledFirst) {
+            EXPECT_FALSE(std::filesystem::exists(output));
+        } else {
+            EXPECT_EQ(WithoutIdentifier(ReadFile(output)), alone);
+            EXPECT_EQ(progress, aloneProgress);
+        }
+    }
+    EXPECT_EQ(convertSecond(), 1);
 }
 
 TEST_F(Entry, StartsEveryConversionAfresh) {
