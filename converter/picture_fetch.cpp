@@ -1,6 +1,7 @@
 #include "converter/picture_fetch.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "converter/notices.h"
 #include "converter/picture_bits.h"
@@ -72,6 +73,10 @@ std::optional<ImageBitmap> ReadBitmap(const std::string& path, const Device& dev
     return ImageBitmap{*header, std::move(*bits)};
 }
 
+// A missing or damaged picture is left out without a word, but one that the system cannot store is named, since on a
+// full disk that is every picture.
+bool IsStorageFault(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO; }
+
 // The single precision decides the sizes in books: 480 rows on a page of 100 become 99.
 float ScaleFor(uint32_t side, uint32_t boxSide) { return static_cast<float>(side) / static_cast<float>(boxSide); }
 
@@ -84,9 +89,13 @@ std::optional<ImageBitmap> FetchPicture(const ImageEntry& entry, PictureWorkspac
     const TemporaryDirectory& directory = WorkDirectory(workspace);
     if (!directory) return std::nullopt;
 
-    OptionalPath path = ToBmpFile(entry.type, SourcePath(entry.directory, *entry.src), directory);
+    const std::string source = SourcePath(entry.directory, *entry.src);
+    errno = 0;
+    OptionalPath path = ToBmpFile(entry.type, source, directory);
     if (path) path = ToMonochromeFile(entry.type, *path, workspace.device.page, directory);
-    return path ? ReadBitmap(*path, workspace.device) : std::nullopt;
+    std::optional<ImageBitmap> bitmap = path ? ReadBitmap(*path, workspace.device) : std::nullopt;
+    if (!bitmap && IsStorageFault(errno)) PrintWarning(DescribeFileError("left out the picture", source));
+    return bitmap;
 }
 
 FitResult FitImageToBox(std::string_view path, PixelSize box, const TemporaryDirectory& directory) {

@@ -15,7 +15,8 @@ struct PictureWorkspace {
     std::optional<TemporaryDirectory> directory{};  // Made for the first picture; the steps pass BMP files on in it.
 };
 
-// None when the picture cannot be found, converted or read.
+// None when the picture cannot be found, converted or read. Only a picture that the system cannot store, for want of
+// space or for an I/O error, is named in a warning.
 std::optional<ImageBitmap> FetchPicture(const ImageEntry& entry, PictureWorkspace& workspace);
 
 enum class FitResult { Fits, Scaled, Failed };

@@ -13,9 +13,13 @@
 namespace html2qim {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 // Counts down to the allocation that fails; none does while it is 0.
 size_t AllocationsToFault = 0;
@@ -48,8 +52,9 @@ protected:
 
     ~Faults() override { unsetenv("TMPDIR"); }
 
+    // Pictures may have been left out before, for the same reason.
     void ExpectFailure(const char* reason) const {
-        EXPECT_THAT(notices, ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(notices, AllOf(Not(IsEmpty()), Each(HasSubstr(reason))));
         EXPECT_THAT(boxes, testing::Contains(HasSubstr("convert failed.")));
         EXPECT_EQ(ReadFile(output), "earlier");
     }
@@ -90,7 +95,8 @@ TEST_P(Faults, AnyAllocationMayFail) {
     RecordProperty("allocations", std::to_string(fault - 1));
 }
 
-// The limit also holds for the temporary bitmaps, so a book can come out sound but without some pictures.
+// The limit also holds for the temporary bitmaps, so a book can come out sound but without some pictures, each of
+// which a warning names.
 TEST_P(Faults, TheDiskMayFillUpAtAnyByte) {
     size_t size = 0;
     for (size_t pictures = 0; pictures < 3 && !HasFailure(); ++size) {
@@ -100,8 +106,13 @@ TEST_P(Faults, TheDiskMayFillUpAtAnyByte) {
             const FileSizeLimit limit(size);
             return Convert(GetParam());
         }();
-        if (result == 1) pictures = ReadBook(ReadFile(output)).pictures.size();
-        else ExpectFailure("File too large");
+        if (result == 1) {
+            pictures = ReadBook(ReadFile(output)).pictures.size();
+            EXPECT_THAT(notices, SizeIs(3 - pictures));
+            EXPECT_THAT(notices, Each(AllOf(HasSubstr("left out the picture"), HasSubstr("File too large"))));
+        } else {
+            ExpectFailure("File too large");
+        }
         ExpectNothingLeftBehind();
     }
     ExpectTheNextConversionToWork();

@@ -99,7 +99,8 @@ TEST_F(Pictures, ThatCannotBeUsedAreLeftOutAndNoOtherTakesTheirPlace) {
              {"a.bmp", MakeBmp(Corner(2048, 256, 1))},
          }) {
         scratch.Write(name, bytes);
-        const StoredBook book = BookOfHtml(std::string("<img src=good.png><img src=") + name + "><img src><img>end");
+        const StoredBook book =
+            BookOfHtml(std::string("<img src=good.png><img src=") + name + "><img src><img src=gone.gif><img>end");
         EXPECT_EQ(ShownLines(book), "[144x100]/end") << name << ' ' << bytes.size();
         EXPECT_THAT(notices, IsEmpty());
     }
