@@ -38,7 +38,7 @@ struct Walk {
 
     size_t recordedEnd = base;
     bool NewParagraphPending = false;
-    bool SkipText = false;
+    size_t openScripts = 0;  // Scripts and applets around the node: none of their text makes a record.
     bool InHeading = false;
     bool InLink = false;
     std::string_view LinkTarget{};
@@ -91,7 +91,6 @@ void NoteHeadingAnchor(Walk& walk, const AttrList& attrs) {
 
 // These marks are for the next text or picture only.
 void ClearMarks(Walk& walk) {
-    walk.SkipText = false;
     walk.InLink = false;
     walk.PendingAnchors.clear();
 }
@@ -140,7 +139,7 @@ bool IsUnrecordedText(const Walk& walk, const DocNode& node) {
 
 void EnterText(Walk& walk, const DocNode& node) {
     if (IsHeading(*node.parent)) walk.InHeading = true;
-    if (!walk.SkipText && IsUnrecordedText(walk, node)) RecordText(walk, node);
+    if (walk.openScripts == 0 && IsUnrecordedText(walk, node)) RecordText(walk, node);
     ClearMarks(walk);
 }
 
@@ -161,12 +160,12 @@ void Enter(Walk& walk, const DocNode& node) {
     else if (StringsEqual(node.name, "a")) NoteLinkElement(walk, node.attrs);
     else if (StringsEqual(node.name, "img")) EnterPicture(walk, node);
     else if (IsOneOf(node.name, kNumberedHeadings)) NoteHeadingAnchor(walk, node.attrs);
-    else if (IsOneOf(node.name, kScripts)) walk.SkipText = true;
+    else if (IsOneOf(node.name, kScripts)) ++walk.openScripts;
 }
 
 void Leave(Walk& walk, const DocNode& node) {
     if (IsHeading(node)) BreakParagraph(walk);
-    else if (IsOneOf(node.name, kScripts)) walk.SkipText = false;
+    else if (IsOneOf(node.name, kScripts)) --walk.openScripts;
 }
 
 // The next node in document order; every element that ends before it is left.

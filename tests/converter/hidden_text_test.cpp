@@ -12,9 +12,13 @@
 namespace html2qim {
 namespace {
 
-const Words kHiddenMarkers = {"<title>ZQZ</title>",  "<style>ZQZ</style>", "<script>ZQZ</script>",
-                              "<!--ZQZ-->",          "<!DOCTYPE ZQZ>",     "<?ZQZ?>",
-                              "<applet>ZQZ</applet>"};
+const Words kHiddenMarkers = {"<title>ZQZ</title>",
+                              "<style>ZQZ</style>",
+                              "<script>ZQZ</script>",
+                              "<!--ZQZ-->",
+                              "<!DOCTYPE ZQZ>",
+                              "<?ZQZ?>",
+                              "<applet>ZQZ<br>ZQZ</applet>"};
 
 // Nothing else on the pages holds these letters.
 bool ShowsAMarker(const StoredBook& book) {

@@ -65,6 +65,7 @@ TEST_F(Roads, NothingHiddenShows) {
              {"<body><!DOCTYPE html>", " "},
              {"<ol><li><title>t</title>a<li>b", "1. a|2. b"},
              {"<ul><li><applet>t</applet>a", "\x10 a"},
+             {"<applet>A<br>B<applet>C</applet>D</applet>E", "E"},
              {Repeated("<div>", 600) + "<title>T</title>x", "x"},
          }) {
         EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;
