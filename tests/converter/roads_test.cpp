@@ -72,6 +72,15 @@ TEST_F(Roads, NothingHiddenShows) {
     }
 }
 
+// Whatever hidden markup begins an item, its marker goes to the item's first shown text.
+TEST_F(Roads, EveryItemShowsItsMarker) {
+    for (const std::string hidden : {"<title>t</title>", "<style>s</style>", "<script>s</script>", "<!--c-->",
+                                     "<!DOCTYPE d>", "<?p?>", "<applet>a</applet>"}) {
+        EXPECT_EQ(ShownLines(BookOfHtml("<ol><li>" + hidden + "a<li>" + hidden + "b</ol>")), "1. a|2. b") << hidden;
+        EXPECT_EQ(ShownLines(BookOfHtml("<ul><li>" + hidden + "a</ul>")), "\x10 a") << hidden;
+    }
+}
+
 TEST_F(Roads, StrayLeadBytesAreBlankedAllThroughALongText) {
     EXPECT_TRUE(BookOfHtml(Repeated("x\xC2\xBB", 70'000)).text == Repeated("x \xBB", 70'000));
 }
