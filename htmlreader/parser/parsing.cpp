@@ -48,6 +48,15 @@ void DiscardDoctypeText(MarkupLexer& lexer, const DocNode& doctype) {
     }
 }
 
+// A discarded title, style or script takes its content with it, as it would in its place, so that the content does
+// not become text of the element around. An applet's content stays, lest a lone start tag take the rest of the page.
+void DiscardHiddenContent(MarkupLexer& lexer, NodePtr tag) {
+    const bool hides = tag->tagDef == TagTitle || tag->tagDef == TagStyle || tag->tagDef == TagScript;
+    if (!hides || tag->kind != NodeStartTag) return;
+    const NodePtr holder = CreateNode(NodeRoot);
+    ParseElementContent(lexer, AppendChild(*holder, std::move(tag)), ModeSkipSpace);
+}
+
 }  // namespace
 
 void ParseElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode) {
@@ -136,6 +145,7 @@ Next LeaveBefore(MarkupLexer& lexer, NodePtr token) {
 Next Discard(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
     Warn(lexer, element, *token, Warning::DiscardingUnexpected);
     if (token->kind == NodeDoctype) DiscardDoctypeText(lexer, *token);
+    else DiscardHiddenContent(lexer, std::move(token));
     return Next::Continue;
 }
 
