@@ -2,7 +2,6 @@
 
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <optional>
@@ -115,17 +114,6 @@ int ConvertBook(const CommandLine& commandLine) {
     return kFailed;
 }
 
-// A reason not to begin, found before the library would ask about an existing output.
-std::optional<std::string> RefusedOutput(const CommandLine& commandLine) {
-    const std::string quoted = std::string("\"") + commandLine.output + '"';
-    if (IsSameFile(commandLine.input, commandLine.output)) return "the output " + quoted + " is the input itself";
-    if (IsDirectory(commandLine.output)) return "the output " + quoted + " is a directory";
-    if (const std::optional<std::string> directory = UnwritableDirectory(commandLine.output)) {
-        return "cannot make a file in the directory \"" + *directory + "\": " + std::strerror(errno);
-    }
-    return std::nullopt;
-}
-
 int Run(const CommandLine& commandLine) {
     if (commandLine.help) {
         PrintHelp();
@@ -135,7 +123,7 @@ int Run(const CommandLine& commandLine) {
         PrintVersion();
         return kSuccess;
     }
-    if (const std::optional<std::string> reason = RefusedOutput(commandLine)) {
+    if (const std::optional<std::string> reason = RefusedOutput(commandLine.input, commandLine.output)) {
         std::fprintf(stderr, "html2qim: %s\n", reason->c_str());
         return kFailed;
     }

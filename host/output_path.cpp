@@ -1,55 +1,40 @@
 #include "host/output_path.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 
-#include <algorithm>
-#include <array>
-#include <climits>
-#include <cstdlib>
+#include "platform/files.h"
+#include "platform/temporary_files.h"
 
 namespace html2qim {
 namespace {
 
-std::string SystemSpelling(const char* path) {
-    std::string spelt(path);
-    std::ranges::replace(spelt, '\\', '/');
-    return spelt;
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+bool IsSameFile(const char* first, const char* second) {
+    const std::optional<FileIdentity> identity = IdentifyFile(first);
+    return identity && identity == IdentifyFile(second);
 }
 
-std::optional<struct stat> StatusOf(const char* path) {
-    struct stat status {};
-    if (stat(SystemSpelling(path).c_str(), &status) != 0) return std::nullopt;
-    return status;
-}
-
-std::string DirectoryOf(const char* output) {
-    std::string path = SystemSpelling(output);
-    std::array<char, PATH_MAX> resolved{};
-    if (realpath(path.c_str(), resolved.data())) path = resolved.data();
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+std::string Describe(const StagingRefusal& refusal, const char* output) {
+    const std::string reason = std::strerror(refusal.error);
+    if (!refusal.directory.empty()) {
+        return "cannot make a file in the directory " + Quoted(refusal.directory) + ": " + reason;
+    }
+    const std::string theOutput = "the output " + Quoted(output);
+    if (refusal.error == EISDIR) return theOutput + " is a directory";
+    if (refusal.error == ENOTSUP) return theOutput + " is no regular file";
+    return theOutput + " cannot be replaced: " + reason;
 }
 
 }  // namespace
 
-bool IsSameFile(const char* first, const char* second) {
-    const std::optional<struct stat> one = StatusOf(first);
-    const std::optional<struct stat> other = StatusOf(second);
-    return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
-}
-
-bool IsDirectory(const char* path) {
-    const std::optional<struct stat> status = StatusOf(path);
-    return status && S_ISDIR(status->st_mode);
-}
-
-std::optional<std::string> UnwritableDirectory(const char* output) {
-    std::string directory = DirectoryOf(output);
-    // The slash makes a file that is no directory fail as such.
-    if (access((directory + '/').c_str(), W_OK | X_OK) == 0) return std::nullopt;
-    return directory;
+std::optional<std::string> RefusedOutput(const char* input, const char* output) {
+    if (IsSameFile(input, output)) return "the output " + Quoted(output) + " is the input itself";
+    const std::optional<StagingRefusal> refusal = FindStagingRefusal(output);
+    if (!refusal) return std::nullopt;
+    return Describe(*refusal, output);
 }
 
 }  // namespace html2qim

@@ -1,5 +1,5 @@
-// What the host learns about the output before it asks the library to write it. Paths are read as the library reads
-// them, in which a backslash also separates names.
+// What the host learns about the output before it asks the library to write it. The rules are those by which the
+// library reads paths and writes the book, so that nothing passes here that the library would refuse later.
 #pragma once
 
 #include <optional>
@@ -7,13 +7,7 @@
 
 namespace html2qim {
 
-// Whether both paths lead to one existing file.
-bool IsSameFile(const char* first, const char* second);
-
-bool IsDirectory(const char* path);
-
-// The directory in which the new book would be made, when it cannot take a new file; `errno` then says why. The book
-// is made beside the file that the output leads to.
-std::optional<std::string> UnwritableDirectory(const char* output);
+// Why no book can be written to `output`, in words that follow "html2qim: "; none when nothing stands in the way.
+std::optional<std::string> RefusedOutput(const char* input, const char* output);
 
 }  // namespace html2qim

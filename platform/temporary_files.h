@@ -2,6 +2,7 @@
 // conversion unwinds from an exhausted heap.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,15 @@ private:
     std::string temporaryPath_;
     File file_;
 };
+
+// Why a file staged for a destination could not take its place.
+struct StagingRefusal {
+    int error;              // As `errno`: EISDIR for a directory, ENOTSUP for anything else that is no regular file.
+    std::string directory;  // The directory that cannot take a new file; empty when the destination itself is refused.
+};
+
+// What a `StagedFile` for the destination would refuse, found without making anything. None does not promise that
+// the staging works: the disk can still be full, or the directory change hands.
+std::optional<StagingRefusal> FindStagingRefusal(std::string_view destination);
 
 }  // namespace html2qim

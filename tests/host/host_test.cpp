@@ -1,5 +1,11 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <list>
 
 #include <gmock/gmock.h>
@@ -47,6 +53,16 @@ struct Bars {
     bool erased = true;  // Each bar before anything else is written, and the last one at the end.
 };
 
+// A socket's name stays in its directory after the socket is closed.
+void MakeSocketFile(const std::string& path) {
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int bound = bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    close(descriptor);
+    if (bound != 0) throw std::runtime_error("cannot make the socket " + path);
+}
+
 Bars BarsIn(std::string_view output) {
     Bars bars;
     for (size_t at = output.find("\r["); at != std::string_view::npos; at = output.find("\r[", at + 1)) {
@@ -60,6 +76,9 @@ Bars BarsIn(std::string_view output) {
 
 TEST_F(Host, EndsWithAStatusAndAReason) {
     scratch.Write("dir/kept", "");
+    ASSERT_EQ(mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
+    MakeSocketFile("socket");
+    std::filesystem::create_symlink("/dev/full", "full");
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -94,12 +113,17 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"a.htm", "a.htm/b.qim"},
               1,
               "html2qim: cannot make a file in the directory \"a.htm\": Not a directory\n"},
+             {{"a.htm", "/dev/null"}, 1, "html2qim: the output \"/dev/null\" is no regular file\n"},
+             {{"a.htm", "full"}, 1, "html2qim: the output \"full\" is no regular file\n"},
+             {{"a.htm", "pipe"}, 1, "html2qim: the output \"pipe\" is no regular file\n"},
+             {{"a.htm", "socket"}, 1, "html2qim: the output \"socket\" is no regular file\n"},
          }) {
         HostProcess host(expected.arguments);
         EXPECT_EQ(host.Finish(), expected.status) << host.Output();
         EXPECT_THAT(host.Output(), expected.output);
     }
-    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "dir", "loud.qim", "old.qim", "quiet.qim"));
+    EXPECT_THAT(scratch.Names(),
+                ElementsAre("a.htm", "a.opf", "dir", "full", "loud.qim", "old.qim", "pipe", "quiet.qim", "socket"));
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 }
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -82,6 +83,43 @@ TEST(StagedFile, ReplacesTheFileBehindALinkOnlyWhenCommittedAndKeepsItsPermissio
     EXPECT_EQ(ReadFile(book), "new");
     EXPECT_EQ(fs::status(book).permissions(), permissions);
     EXPECT_THAT(scratch.Names(), ElementsAre("book", "link"));
+}
+
+// The check before a conversion and the staging itself must not disagree.
+TEST(StagedFile, IsRefusedBeforehandExactlyWhereItWouldFail) {
+    const Scratch scratch;
+    const std::string file = scratch.Write("dir/file", "old");
+    const std::string pipe = scratch.PathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    fs::create_symlink("/dev/null", scratch.PathOf("null"));
+    fs::create_symlink("dir/file", scratch.PathOf("link"));
+    fs::create_symlink("missing/book", scratch.PathOf("dangling"));
+    const struct {
+        std::string destination;
+        std::optional<StagingRefusal> refusal;
+    } cases[] = {
+        {file, std::nullopt},
+        {scratch.PathOf("link"), std::nullopt},
+        {scratch.PathOf("dangling"), std::nullopt},
+        {scratch.Root() + "\\dir\\new", std::nullopt},
+        {scratch.PathOf("dir"), StagingRefusal{EISDIR, ""}},
+        {scratch.Root() + "\\dir\\", StagingRefusal{EISDIR, ""}},
+        {pipe, StagingRefusal{ENOTSUP, ""}},
+        {scratch.PathOf("null"), StagingRefusal{ENOTSUP, ""}},
+        {scratch.PathOf("missing/book"), StagingRefusal{ENOENT, scratch.PathOf("missing")}},
+        {file + "/book", StagingRefusal{ENOTDIR, file}},
+    };
+    for (const auto& test : cases) {
+        const std::optional<StagingRefusal> refusal = FindStagingRefusal(test.destination);
+        EXPECT_EQ(refusal.has_value(), test.refusal.has_value()) << test.destination;
+        if (refusal && test.refusal) {
+            EXPECT_EQ(refusal->error, test.refusal->error) << test.destination;
+            EXPECT_EQ(refusal->directory, test.refusal->directory) << test.destination;
+        }
+        EXPECT_EQ(!StagedFile(test.destination).Stream(), refusal.has_value()) << test.destination;
+    }
+    EXPECT_THAT(scratch.Names(), ElementsAre("dangling", "dir", "link", "null", "pipe"));
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST(StagedFile, IsNotCommittedWhenItsLastBytesDoNotFit) {
