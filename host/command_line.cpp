@@ -22,8 +22,8 @@ Turns INPUT, an HTML file or frameset (.htm, .html) or an e-book package manifes
   -h, --help     show this text
   --version      show the name and the version
 
-Exit status: 0 written, 1 failed or declined, 2 wrong usage, 128 plus the signal's number after Ctrl-C (130), a
-hang-up (129) or SIGTERM (143).
+Exit status: 0 written, 1 failed or declined, 2 wrong usage. Ctrl-C, a hang-up and SIGTERM cancel the run, and the
+program then ends by that signal, which a shell shows as 130, 129 or 143: 128 plus the signal's number.
 )";
 
 // The one short switch is its own letter.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "host/cancel.h"
 #include "html2qim_platform.h"
 
 namespace html2qim {
@@ -92,12 +93,13 @@ bool Console::Ask(std::string_view question) {
     return first == 'y' || first == 'Y';
 }
 
-// A notice begins a write of its own, so a document cannot forge one by way of a diagnostic that quotes it.
+// A notice begins a write of its own, so a document cannot forge one by way of a diagnostic that quotes it. Once a
+// cancel is pending, the run's failure is no news.
 ssize_t Console::OnDiagnostics(void* console, const char* bytes, size_t size) {
     Console& self = *static_cast<Console*>(console);
     const std::string_view text(bytes, size);
     const bool isNotice = self.inNotice_ || text.starts_with(kNoticePrefix);
-    if (isNotice || self.verbose_) self.Print(text);
+    if (isNotice ? !CancellingSignal() : self.verbose_) self.Print(text);
     self.inNotice_ = isNotice && !text.ends_with('\n');
     self.hasSpoken_ |= isNotice;
     return static_cast<ssize_t>(size);

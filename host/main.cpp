@@ -1,12 +1,10 @@
 // The console front end of the library.
 
-#include <array>
-#include <atomic>
-#include <csignal>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "host/cancel.h"
 #include "host/command_line.h"
 #include "host/console.h"
 #include "host/output_path.h"
@@ -17,34 +15,12 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailed = 1, kWrongUsage = 2 };
 
-// Added to the number of the signal that cancelled the run.
-constexpr int kSignalledStatus = 128;
-
-// Each of them cancels the run, and the earlier book stays.
-constexpr std::array kCancellingSignals = {SIGINT, SIGTERM, SIGHUP};
-
 constexpr uint32_t kCancelMessage = FIRST_APPLICATION_MESSAGE;
 
 struct FrontEnd {
     const CommandLine& commandLine;
     Console console{commandLine.verbose};
-    bool cancelled = false;
 };
-
-std::atomic<WindowHandle> MainWindow;
-std::atomic<int> CancellingSignal;
-
-void OnCancellingSignal(int signal) {
-    CancellingSignal = signal;
-    PostMessageA(MainWindow, kCancelMessage, 0, 0);
-}
-
-void HandleSignals() {
-    for (const int signal : kCancellingSignals) std::signal(signal, OnCancellingSignal);
-    // These become failed writes, after which the library tidies up.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
 
 void HandlePostedMessages() {
     for (WindowMessage message; PeekMessageA(&message, PEEK_REMOVE);) DispatchMessageA(&message);
@@ -56,7 +32,6 @@ intptr_t OnMessage(const WindowMessage* message, void* context) {
         frontEnd.console.ShowProgress(static_cast<unsigned>(message->first));
         HandlePostedMessages();  // The library does not look at the queue while it converts pictures.
     } else if (message->number == kCancelMessage) {
-        frontEnd.cancelled = true;
         HtmlConvertCancel();
     }
     return 0;
@@ -77,11 +52,12 @@ bool MayOverwrite(FrontEnd& frontEnd) {
     return false;
 }
 
+// Once a cancel is pending, the run's failure is no news, and nothing more is asked.
 int OnMessageBox(WindowHandle /*owner*/, const char* text, const char* /*caption*/, uint32_t style, void* context) {
     FrontEnd& frontEnd = *static_cast<FrontEnd*>(context);
-    if ((style & BOX_BUTTONS_MASK) == BOX_BUTTONS_YES_NO) {
-        return MayOverwrite(frontEnd) ? BOX_ANSWER_YES : BOX_ANSWER_NO;
-    }
+    const bool isQuestion = (style & BOX_BUTTONS_MASK) == BOX_BUTTONS_YES_NO;
+    if (CancellingSignal()) return isQuestion ? BOX_ANSWER_NO : BOX_ANSWER_OK;
+    if (isQuestion) return MayOverwrite(frontEnd) ? BOX_ANSWER_YES : BOX_ANSWER_NO;
     frontEnd.console.PrintLine(text);
     return BOX_ANSWER_OK;
 }
@@ -96,21 +72,28 @@ void ExplainRefusal(Console& console, const char* input) {
     }
 }
 
-int ConvertBook(const CommandLine& commandLine) {
+// True when the book has been written.
+bool WriteBook(const CommandLine& commandLine) {
     FrontEnd frontEnd{commandLine};
-    MainWindow = MakeWindow(OnMessage, &frontEnd);
+    const WindowHandle window = MakeWindow(OnMessage, &frontEnd);
     SetMessageBoxHandler(OnMessageBox, &frontEnd);
-    HandleSignals();
+    CancelOnSignals(window, kCancelMessage);
 
-    const bool written = html2qim_main(commandLine.input, commandLine.output, commandLine.deviceCode,
-                                       commandLine.fontMode, MainWindow) == 1;
+    const bool written =
+        html2qim_main(commandLine.input, commandLine.output, commandLine.deviceCode, commandLine.fontMode, window) == 1;
     HandlePostedMessages();
     SetMessageBoxHandler(nullptr, nullptr);
-    ReleaseWindow(MainWindow);
+    ReleaseWindow(window);
+    if (!written && !CancellingSignal() && !frontEnd.console.HasSpoken()) {
+        ExplainRefusal(frontEnd.console, commandLine.input);
+    }
+    return written;
+}
 
-    if (written) return kSuccess;
-    if (frontEnd.cancelled) return kSignalledStatus + CancellingSignal;
-    if (!frontEnd.console.HasSpoken()) ExplainRefusal(frontEnd.console, commandLine.input);
+// A cancel ends the process here, once the console has been given back.
+int ConvertBook(const CommandLine& commandLine) {
+    if (WriteBook(commandLine)) return kSuccess;
+    EndByCancellingSignal();
     return kFailed;
 }
 

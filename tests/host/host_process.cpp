@@ -70,9 +70,8 @@ void HostProcess::Signal(int signal) const { kill(process_, signal); }
 
 int HostProcess::Finish() {
     while (ReadSome()) continue;
-    int status = 0;
-    waitpid(std::exchange(process_, -1), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    waitpid(std::exchange(process_, -1), &waitStatus_, 0);
+    return WIFEXITED(waitStatus_) ? WEXITSTATUS(waitStatus_) : -1;
 }
 
 bool HostProcess::ReadSome() {

@@ -29,6 +29,9 @@ public:
     // Reads the rest of the output and returns the exit status; -1 for a process that a signal has ended.
     int Finish();
 
+    // As `waitpid` gave it, once the host has finished.
+    int WaitStatus() const { return waitStatus_; }
+
     const std::string& Output() const { return output_; }
 
 private:
@@ -36,6 +39,7 @@ private:
 
     pid_t process_ = -1;
     int descriptor_ = -1;
+    int waitStatus_ = 0;
     std::string output_;
 };
 

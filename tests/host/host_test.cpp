@@ -1,6 +1,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +14,7 @@
 
 #include "tests/host/host_process.h"
 #include "tests/support/book_reader.h"
+#include "tests/support/repeated.h"
 #include "tests/support/scratch.h"
 
 namespace html2qim {
@@ -53,6 +55,11 @@ struct Bars {
     bool erased = true;  // Each bar before anything else is written, and the last one at the end.
 };
 
+// As a shell sees it: not an exit status, but the signal itself.
+bool EndedBy(const HostProcess& host, int signal) {
+    return WIFSIGNALED(host.WaitStatus()) && WTERMSIG(host.WaitStatus()) == signal;
+}
+
 // A socket's name stays in its directory after the socket is closed.
 void MakeSocketFile(const std::string& path) {
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -86,7 +93,7 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
     };
     for (const Case& expected : std::vector<Case>{
              {{"--help"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("Exit status"))},
-             {{"-h", "a.htm"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("SIGTERM (143)"))},
+             {{"-h", "a.htm"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("130, 129 or 143"))},
              {{"--version", "--colour"}, 0, MatchesRegex("html2qim [0-9]+\\.[0-9]+\\.[0-9]+\n")},
              {{"a.opf", "quiet.qim"}, 0, ""},
              {{"--verbose", "a.opf", "loud.qim"}, 0, AllOf(HasSubstr("<b>"), HasSubstr("TEXT:Some bold text"))},
@@ -138,12 +145,14 @@ TEST_F(Host, PassesItsSwitchesOn) {
 }
 
 TEST_F(Host, AsksAndShowsABarOnATerminal) {
-    for (const auto& [keys, status] : {std::pair("\n", 1), {"no\n", 1}, {"\x03", 130}, {"y\n", 0}}) {
+    // Ctrl-C ends the host by its signal, which gives no exit status.
+    for (const auto& [keys, status] : {std::pair("\n", 1), {"no\n", 1}, {"\x03", -1}, {"y\n", 0}}) {
         EXPECT_EQ(ReadFile("old.qim"), "earlier");
         HostProcess host({"a.htm", "old.qim"}, Attached::ToATerminal);
         ASSERT_TRUE(host.WaitFor("html2qim: overwrite \"old.qim\"? [y/N] "));
         host.Type(keys);
         EXPECT_EQ(host.Finish(), status) << host.Output();
+        EXPECT_EQ(EndedBy(host, SIGINT), status == -1);
         EXPECT_EQ(host.WaitFor("####] 100%"), status == 0);
     }
     EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text");
@@ -178,11 +187,31 @@ TEST_F(Host, CancelsOnASignalAndLeavesNothing) {
         HostProcess host({"--verbose", "--force", "a.opf", "old.qim"});
         ASSERT_TRUE(host.WaitFor("TEXT:"));
         host.Signal(signal);
-        EXPECT_EQ(host.Finish(), 128 + signal) << signal;
+        host.Finish();
+        EXPECT_TRUE(EndedBy(host, signal)) << signal << ": " << host.WaitStatus();
         EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
         EXPECT_THAT(temporaries.Names(), IsEmpty());
         EXPECT_EQ(ReadFile("old.qim"), "earlier");
     }
+}
+
+TEST_F(Host, ReportsNoFailureOnceCancelled) {
+    // Too many runs of text for a book, and a warning for each: the warnings overfill the pipe, which holds the
+    // conversion up until the signal has come, and the book fails before the library looks for a cancel.
+    scratch.Write("a.htm", Repeated("<p>a</b>", 60'000));
+    HostProcess failing({"--force", "a.htm", "old.qim"});
+    EXPECT_EQ(failing.Finish(), 1);
+    EXPECT_THAT(failing.Output(), HasSubstr("needs more than the limit"));
+
+    HostProcess host({"--verbose", "--force", "a.htm", "old.qim"});
+    ASSERT_TRUE(host.WaitFor("Warning"));
+    host.Signal(SIGINT);
+    host.Finish();
+    EXPECT_TRUE(EndedBy(host, SIGINT)) << host.WaitStatus();
+    // Megabytes of warnings: only where the failure would stand is shown.
+    EXPECT_EQ(host.Output().find("html2qim: "), std::string::npos);
+    EXPECT_EQ(host.Output().find("convert failed"), std::string::npos);
+    EXPECT_EQ(ReadFile("old.qim"), "earlier");
 }
 
 TEST_F(Host, NeedsFreeImageOnlyForPictures) {

@@ -1,0 +1,47 @@
+#include "host/cancel.h"
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace html2qim {
+namespace {
+
+constexpr std::array kCancellingSignals = {SIGINT, SIGTERM, SIGHUP};
+
+// What a shell shows for a process that a signal has ended: this plus the signal's number.
+constexpr int kSignalledStatus = 128;
+
+std::atomic<WindowHandle> CancelWindow;
+std::atomic<uint32_t> CancelMessage;
+std::atomic<int> Cancelling;
+
+void OnCancellingSignal(int signal) {
+    Cancelling = signal;
+    PostMessageA(CancelWindow, CancelMessage, 0, 0);
+}
+
+}  // namespace
+
+void CancelOnSignals(WindowHandle window, uint32_t message) {
+    CancelWindow = window;
+    CancelMessage = message;
+    for (const int signal : kCancellingSignals) std::signal(signal, OnCancellingSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int CancellingSignal() { return Cancelling; }
+
+void EndByCancellingSignal() {
+    const int signal = Cancelling;
+    if (signal == 0) return;
+    std::fflush(nullptr);  // The signal's default action leaves the buffers unwritten.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(kSignalledStatus + signal);  // Only when the signal has not ended the process after all.
+}
+
+}  // namespace html2qim
