@@ -2,8 +2,10 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace html2qim {
@@ -28,7 +30,10 @@ program then ends by that signal, which a shell shows as 130, 129 or 143: 128 pl
 
 // The one short switch is its own letter.
 enum Switch { kDevice = 1, kFont, kForce, kVerbose, kShowVersion, kShowHelp = 'h' };
-constexpr const char* kShortSwitches = "h";
+// The colon has getopt_long tell a missing value from a switch that it does not know.
+constexpr const char* kShortSwitches = ":h";
+constexpr int kMissingValue = ':';
+constexpr int kOperands = 2;
 
 constexpr std::array kSwitches = {
     option{"device", required_argument, nullptr, kDevice},
@@ -48,50 +53,71 @@ struct Choice {
 constexpr std::array kDevices = {Choice{"89", DEVICE_89}, Choice{"92", DEVICE_92}, Choice{"200", DEVICE_200}};
 constexpr std::array kFonts = {Choice{"small", FONT_SMALL}, Choice{"large", FONT_LARGE}, Choice{"both", FONT_BOTH}};
 
-bool Choose(std::span<const Choice> choices, const char* what, const char* word, uint16_t& value) {
+using Reason = std::optional<std::string>;
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+Reason Choose(std::span<const Choice> choices, const char* what, const char* word, uint16_t& value) {
     for (const Choice& choice : choices) {
         if (choice.word != word) continue;
         value = choice.value;
-        return true;
+        return std::nullopt;
     }
-    std::fprintf(stderr, "html2qim: there is no %s \"%s\"\n", what, word);
-    return false;
+    return "there is no " + std::string(what) + ' ' + Quoted(word);
 }
 
-bool ApplySwitch(int found, CommandLine& commandLine) {
+bool IsSwitch(int found) { return std::ranges::find(kSwitches, found, &option::val) != kSwitches.end(); }
+
+// getopt_long's own words would begin with the program's path. `given` is the argument that it has just read.
+std::string Misused(int found, std::string_view given) {
+    if (found == kMissingValue) return "the switch " + Quoted(given) + " needs a value";
+    if (optopt == 0) return "there is no switch " + Quoted(given);
+    if (!IsSwitch(optopt)) return "there is no switch " + Quoted(std::string("-") + static_cast<char>(optopt));
+    return "the switch " + Quoted(given.substr(0, given.find('='))) + " takes no value";
+}
+
+Reason ApplySwitch(int found, CommandLine& commandLine, std::string_view given) {
     switch (found) {
         case kDevice: return Choose(kDevices, "device", optarg, commandLine.deviceCode);
         case kFont: return Choose(kFonts, "font", optarg, commandLine.fontMode);
-        case kForce: commandLine.force = true; return true;
-        case kVerbose: commandLine.verbose = true; return true;
-        case kShowHelp: commandLine.help = true; return true;
-        case kShowVersion: commandLine.version = true; return true;
-        default: return false;  // getopt_long has said what is wrong.
+        case kForce: commandLine.force = true; return std::nullopt;
+        case kVerbose: commandLine.verbose = true; return std::nullopt;
+        case kShowHelp: commandLine.help = true; return std::nullopt;
+        case kShowVersion: commandLine.version = true; return std::nullopt;
+        default: return Misused(found, given);
     }
 }
 
-std::nullopt_t WrongUsage() {
-    std::fputs(kUsage, stderr);
+Reason CountOperands(int count, char** operands) {
+    if (count == 0) return "INPUT and OUTPUT are missing";
+    if (count == 1) return "OUTPUT is missing";
+    if (count > kOperands) return "there is an operand after INPUT and OUTPUT: " + Quoted(operands[kOperands]);
+    return std::nullopt;
+}
+
+std::nullopt_t WrongUsage(const std::string& reason) {
+    std::fprintf(stderr, "html2qim: %s\n%s", reason.c_str(), kUsage);
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argumentCount, char** arguments) {
+    opterr = 0;
     CommandLine commandLine;
     for (int found = 0;
          (found = getopt_long(argumentCount, arguments, kShortSwitches, kSwitches.data(), nullptr)) != -1;) {
-        if (!ApplySwitch(found, commandLine)) return WrongUsage();
+        if (const Reason reason = ApplySwitch(found, commandLine, arguments[optind - 1])) return WrongUsage(*reason);
         if (commandLine.help || commandLine.version) return commandLine;
     }
-    if (argumentCount - optind != 2) return WrongUsage();
+    if (const Reason reason = CountOperands(argumentCount - optind, arguments + optind)) return WrongUsage(*reason);
     commandLine.input = arguments[optind];
     commandLine.output = arguments[optind + 1];
     return commandLine;
 }
 
-void PrintHelp() { std::printf("%s%s", kUsage, kHelp); }
+std::string HelpText() { return std::string(kUsage) + kHelp; }
 
-void PrintVersion() { std::printf("html2qim %s\n", HTML2QIM_VERSION); }
+std::string VersionText() { return "html2qim " HTML2QIM_VERSION "\n"; }
 
 }  // namespace html2qim

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "html2qim.h"
 
@@ -19,11 +20,12 @@ struct CommandLine {
     const char* output = nullptr;
 };
 
-// None for wrong usage, which has then been explained on standard error.
+// None for wrong usage, which has then been explained on standard error: one line that says what is wrong, and the
+// usage.
 std::optional<CommandLine> ParseCommandLine(int argumentCount, char** arguments);
 
-void PrintHelp();
+std::string HelpText();
 
-void PrintVersion();
+std::string VersionText();
 
 }  // namespace html2qim

@@ -1,8 +1,10 @@
 // The console front end of the library.
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/cancel.h"
 #include "host/command_line.h"
@@ -97,15 +99,17 @@ int ConvertBook(const CommandLine& commandLine) {
     return kFailed;
 }
 
+// Standard output keeps what it is given until it is flushed, and only then can a write fail.
+int PrintOut(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return kSuccess;
+    const int error = errno;
+    std::fprintf(stderr, "html2qim: cannot write to standard output: %s\n", std::strerror(error));
+    return kFailed;
+}
+
 int Run(const CommandLine& commandLine) {
-    if (commandLine.help) {
-        PrintHelp();
-        return kSuccess;
-    }
-    if (commandLine.version) {
-        PrintVersion();
-        return kSuccess;
-    }
+    if (commandLine.help) return PrintOut(HelpText());
+    if (commandLine.version) return PrintOut(VersionText());
     if (const std::optional<std::string> reason = RefusedOutput(commandLine.input, commandLine.output)) {
         std::fprintf(stderr, "html2qim: %s\n", reason->c_str());
         return kFailed;

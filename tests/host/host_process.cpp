@@ -14,13 +14,14 @@
 namespace html2qim {
 namespace {
 
-pid_t ForkWithPipe(int& readEnd) {
+// Standard output goes to the pipe too when there is no file for it.
+pid_t ForkWithPipe(int& readEnd, int outputFile) {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
         dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
-        dup2(ends[1], STDOUT_FILENO);
+        dup2(outputFile < 0 ? ends[1] : outputFile, STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
     }
     close(ends[1]);
@@ -28,8 +29,24 @@ pid_t ForkWithPipe(int& readEnd) {
     return child;
 }
 
+pid_t ForkWithFullDisk(int& readEnd) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    const pid_t child = full < 0 ? -1 : ForkWithPipe(readEnd, full);
+    if (full >= 0) close(full);
+    return child;
+}
+
+pid_t Fork(Attached attached, int& descriptor, winsize& size) {
+    switch (attached) {
+        case Attached::ToAPipe: return ForkWithPipe(descriptor, -1);
+        case Attached::ToATerminal: return forkpty(&descriptor, nullptr, nullptr, &size);
+        case Attached::ToAPipeAndAFullDisk: return ForkWithFullDisk(descriptor);
+    }
+    return -1;
+}
+
 [[noreturn]] void BecomeHost(std::vector<std::string>& arguments) {
-    arguments.insert(arguments.begin(), "html2qim");
+    arguments.insert(arguments.begin(), HTML2QIM_HOST);  // As a shell would give it, with the directory.
     std::vector<char*> pointers(arguments.size() + 1);
     for (size_t i = 0; i < arguments.size(); ++i) pointers[i] = arguments[i].data();
     setenv("HTML2QIM_CONFIG", "no-such.conf", 1);
@@ -41,8 +58,7 @@ pid_t ForkWithPipe(int& readEnd) {
 
 HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached, unsigned short columns) {
     winsize size{.ws_row = 0, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
-    process_ =
-        attached == Attached::ToAPipe ? ForkWithPipe(descriptor_) : forkpty(&descriptor_, nullptr, nullptr, &size);
+    process_ = Fork(attached, descriptor_, size);
     if (process_ < 0) throw std::runtime_error("cannot start the host");
     if (process_ == 0) BecomeHost(arguments);
 }

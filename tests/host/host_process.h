@@ -8,7 +8,8 @@
 
 namespace html2qim {
 
-enum class Attached { ToAPipe, ToATerminal };
+// Besides the pipe, standard output can have a full disk.
+enum class Attached { ToAPipe, ToATerminal, ToAPipeAndAFullDisk };
 
 // The host as a running program, with its standard output and standard error in one stream. A terminal of 0 columns
 // does not tell its width.

@@ -55,6 +55,11 @@ struct Bars {
     bool erased = true;  // Each bar before anything else is written, and the last one at the end.
 };
 
+// One line that says what is wrong, then the usage and nothing else.
+testing::Matcher<std::string> WrongUsage(const std::string& reason) {
+    return MatchesRegex("html2qim: " + reason + "\nusage: html2qim [^\n]+\n");
+}
+
 // As a shell sees it: not an exit status, but the signal itself.
 bool EndedBy(const HostProcess& host, int signal) {
     return WIFSIGNALED(host.WaitStatus()) && WTERMSIG(host.WaitStatus()) == signal;
@@ -90,18 +95,26 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
         std::vector<std::string> arguments;
         int status;
         testing::Matcher<std::string> output;
+        Attached attached = Attached::ToAPipe;
     };
+    constexpr const char* kCannotShow = "html2qim: cannot write to standard output: No space left on device\n";
     for (const Case& expected : std::vector<Case>{
              {{"--help"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("Exit status"))},
              {{"-h", "a.htm"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("130, 129 or 143"))},
              {{"--version", "--colour"}, 0, MatchesRegex("html2qim [0-9]+\\.[0-9]+\\.[0-9]+\n")},
+             {{"--help"}, 1, kCannotShow, Attached::ToAPipeAndAFullDisk},
+             {{"--version"}, 1, kCannotShow, Attached::ToAPipeAndAFullDisk},
              {{"a.opf", "quiet.qim"}, 0, ""},
              {{"--verbose", "a.opf", "loud.qim"}, 0, AllOf(HasSubstr("<b>"), HasSubstr("TEXT:Some bold text"))},
-             {{}, 2, StartsWith("usage:")},
-             {{"a.htm", "b.qim", "c"}, 2, StartsWith("usage:")},
-             {{"--colour", "a.htm", "b.qim"}, 2, AllOf(HasSubstr("--colour"), HasSubstr("usage:"))},
-             {{"--device", "90", "a.htm", "b.qim"}, 2, HasSubstr("no device \"90\"")},
-             {{"--font", "huge", "a.htm", "b.qim"}, 2, HasSubstr("no font \"huge\"")},
+             {{}, 2, WrongUsage("INPUT and OUTPUT are missing")},
+             {{"a.htm"}, 2, WrongUsage("OUTPUT is missing")},
+             {{"a.htm", "b.qim", "c", "d"}, 2, WrongUsage("there is an operand after INPUT and OUTPUT: \"c\"")},
+             {{"--colour", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"--colour\"")},
+             {{"-fh", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"-f\"")},
+             {{"--force=yes", "a.htm", "b.qim"}, 2, WrongUsage("the switch \"--force\" takes no value")},
+             {{"a.htm", "b.qim", "--device"}, 2, WrongUsage("the switch \"--device\" needs a value")},
+             {{"--device", "90", "a.htm", "b.qim"}, 2, WrongUsage("there is no device \"90\"")},
+             {{"--font", "huge", "a.htm", "b.qim"}, 2, WrongUsage("there is no font \"huge\"")},
              {{"gone.htm", "b.qim"},
               1,
               AllOf(StartsWith("html2qim: cannot open"), HasSubstr("This file cannot be opened."))},
@@ -125,7 +138,7 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"a.htm", "pipe"}, 1, "html2qim: the output \"pipe\" is no regular file\n"},
              {{"a.htm", "socket"}, 1, "html2qim: the output \"socket\" is no regular file\n"},
          }) {
-        HostProcess host(expected.arguments);
+        HostProcess host(expected.arguments, expected.attached);
         EXPECT_EQ(host.Finish(), expected.status) << host.Output();
         EXPECT_THAT(host.Output(), expected.output);
     }
