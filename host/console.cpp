@@ -15,10 +15,9 @@ namespace {
 
 constexpr std::string_view kNoticePrefix = "html2qim: ";
 constexpr std::string_view kFullBar = "########################################";
+constexpr const char* kBarFormat = "\r[%-*.*s] %3u%%";  // The width, the filled part, the bar and the percentage.
+constexpr unsigned kFullPercent = 100;
 constexpr const char* kEraseLine = "\r\x1B[K";
-
-// The brackets and " 100%" beside the bar, and the last column, which stays free so that the line cannot wrap.
-constexpr int kBarFrameWidth = 8;
 
 // False once a signal has posted its message. Signals are held back until the wait, so none slips in just before it.
 bool WaitForInput() {
@@ -33,12 +32,20 @@ bool WaitForInput() {
     return ready;
 }
 
+// The columns that the format fills beside an empty bar at 100%. The last column stays free as well, so that the line
+// cannot wrap; the carriage return takes none.
+int BarFrameWidth() {
+    constexpr int kCarriageReturn = 1;
+    constexpr int kFreeColumn = 1;
+    return std::snprintf(nullptr, 0, kBarFormat, 0, 0, "", kFullPercent) - kCarriageReturn + kFreeColumn;
+}
+
 // The full bar when the terminal does not tell its width; none when not even an empty bar fits.
 int BarWidth() {
     winsize size{};
     const auto full = static_cast<int>(kFullBar.size());
     if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return full;
-    return std::min(full, size.ws_col - kBarFrameWidth);
+    return std::min(full, size.ws_col - BarFrameWidth());
 }
 
 // Unbuffered, so that the library's writes reach the console one by one. None when there is no memory for it.
@@ -72,8 +79,8 @@ void Console::ShowProgress(unsigned percent) {
     if (!isTerminal_) return;
     const int width = BarWidth();
     if (width < 0) return;
-    const int filled = width * static_cast<int>(percent) / 100;
-    std::fprintf(screen_, "\r[%-*.*s] %3u%%", width, filled, kFullBar.data(), percent);
+    const int filled = width * static_cast<int>(percent) / static_cast<int>(kFullPercent);
+    std::fprintf(screen_, kBarFormat, width, filled, kFullBar.data(), percent);
     barIsShown_ = true;
 }
 
