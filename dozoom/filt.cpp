@@ -87,13 +87,14 @@ void filt_insert(const Filt& filter) {
 void filt_catalog() { std::ranges::for_each(FilledRows(), filt_print_entry); }
 
 void filt_print_entry(const Filt& filter) {
-    std::fprintf(GetDiagnosticStream(), "%-9s\t%4.2f%s", filter.name.c_str(), filter.supp,
+    std::FILE* const trace = GetTraceStream();
+    std::fprintf(trace, "%-9s\t%4.2f%s", filter.name.c_str(), filter.supp,
                  filter.windowed_by_default ? " (windowed by default)" : "");
     if (filter.print_params) {
-        std::fputs("\n    ", GetDiagnosticStream());
+        std::fputs("\n    ", trace);
         filter.print_params(filter.params);
     }
-    std::fputs("\n", GetDiagnosticStream());
+    std::fputs("\n", trace);
 }
 
 Filt filt_make_windowed(const Filt& filter, const std::string& windowName) {

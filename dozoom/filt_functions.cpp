@@ -87,15 +87,14 @@ void mitchell_set_params(double b, double c, FiltParams& params) {
 
 void mitchell_print(const FiltParams& params) {
     const auto& [p0, p2, p3, q0, q1, q2, q3] = std::get<MitchellParams>(params);
-    std::fprintf(GetDiagnosticStream(), "mitchell: p0=%g p2=%g p3=%g q0=%g q1=%g q2=%g q3=%g\n", p0, p2, p3, q0, q1, q2,
-                 q3);
+    std::fprintf(GetTraceStream(), "mitchell: p0=%g p2=%g p3=%g q0=%g q1=%g q2=%g q3=%g\n", p0, p2, p3, q0, q1, q2, q3);
 }
 
 void kaiser_set_params(double a, double, FiltParams& params) { params = KaiserParams{a, 1 / bessel_i0(a)}; }
 
 void kaiser_print(const FiltParams& params) {
     const auto& [a, i0a] = std::get<KaiserParams>(params);
-    std::fprintf(GetDiagnosticStream(), "kaiser: a=%g i0a=%g\n", a, i0a);
+    std::fprintf(GetTraceStream(), "kaiser: a=%g i0a=%g\n", a, i0a);
 }
 
 double bessel_i0(double x) {

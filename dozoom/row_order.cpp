@@ -26,7 +26,7 @@ int SplitRow(double s, double t, double supp, int ay0, int by0, int n) {
     if (s == 1) return ay0 < by0 ? 0 : n;
     const int split =
         std::clamp(s > 1 ? EnlargementSplit(s, t, supp, by0) : ReductionSplit(s, t, supp, ay0, by0), 0, n);
-    std::fprintf(GetDiagnosticStream(), "split at y=%d\n", by0 + split);
+    std::fprintf(GetTraceStream(), "split at y=%d\n", by0 + split);
     return split;
 }
 

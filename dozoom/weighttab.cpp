@@ -27,8 +27,8 @@ void SampleFilter(int b, double cen, const Filt& filter, const Axis_filter& geom
     for (int i = table.i0; i < table.i1; ++i) sum += tap(i);
     const double factor = sum == 0 ? WEIGHT_ONE : WEIGHT_ONE / sum;
     if (TracesTables()) {
-        std::fprintf(GetDiagnosticStream(), "    b=%d cen=%g scale=%g [%d..%d) sc=%g:  ", b, cen, geometry.scale,
-                     table.i0, table.i1, factor);
+        std::fprintf(GetTraceStream(), "    b=%d cen=%g scale=%g [%d..%d) sc=%g:  ", b, cen, geometry.scale, table.i0,
+                     table.i1, factor);
     }
     table.wt.clear();
     for (int i = table.i0; i < table.i1; ++i) table.wt.push_back(RoundWeight(tap(i) * factor, b));
@@ -52,13 +52,14 @@ void AddToCentreTap(int b, double cen, int remainder, Weighttab& table) {
     const int centre = std::clamp(ToCoordinate(cen + 0.5), table.i0, table.i1 - 1);
     int16_t& weight = table.wt[static_cast<size_t>(centre - table.i0)];
     weight = RoundWeight(weight + remainder, b);
-    if (TracesTables()) std::fprintf(GetDiagnosticStream(), "[%d]+=%d ", centre, remainder);
+    if (TracesTables()) std::fprintf(GetTraceStream(), "[%d]+=%d ", centre, remainder);
 }
 
 void TraceWeights(const Weighttab& table) {
-    std::fputs("\t", GetDiagnosticStream());
-    for (const int16_t weight : table.wt) std::fprintf(GetDiagnosticStream(), "%5d ", weight);
-    std::fputs("\n", GetDiagnosticStream());
+    std::FILE* const trace = GetTraceStream();
+    std::fputs("\t", trace);
+    for (const int16_t weight : table.wt) std::fprintf(trace, "%5d ", weight);
+    std::fputs("\n", trace);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "html2qim_platform.h"
-
 namespace html2qim {
 
 int ToCoordinate(double position) {
@@ -55,10 +53,12 @@ void window_box_set_size(Window_box& box) {
     box.ny = box.y1 - box.y0 + 1;
 }
 
-void window_box_print(const char* label, const Window_box& box) {
-    std::fprintf(GetDiagnosticStream(), "%s{%d,%d,%d,%d}%dx%d", label, box.x0, box.y0, box.x1, box.y1, box.nx, box.ny);
+void window_box_print(std::FILE* stream, const char* label, const Window_box& box) {
+    std::fprintf(stream, "%s{%d,%d,%d,%d}%dx%d", label, box.x0, box.y0, box.x1, box.y1, box.nx, box.ny);
 }
 
-void window_print(const char* label, const Window& window) { window_box_print(label, BoxOf(window)); }
+void window_print(std::FILE* stream, const char* label, const Window& window) {
+    window_box_print(stream, label, BoxOf(window));
+}
 
 }  // namespace html2qim

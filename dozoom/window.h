@@ -1,6 +1,8 @@
 // Rectangles of pixel positions.
 #pragma once
 
+#include <cstdio>
+
 namespace html2qim {
 
 // Stands in a window's field or a channel count that is not known yet.
@@ -46,8 +48,8 @@ void window_box_set_max(Window_box& box);
 // Derives the size from the corners.
 void window_box_set_size(Window_box& box);
 
-// Both write to the diagnostic stream, without a line end.
-void window_box_print(const char* label, const Window_box& box);
-void window_print(const char* label, const Window& window);
+// Both write without a line end: to the trace stream in a trace, to the diagnostic stream in a message.
+void window_box_print(std::FILE* stream, const char* label, const Window_box& box);
+void window_print(std::FILE* stream, const char* label, const Window& window);
 
 }  // namespace html2qim

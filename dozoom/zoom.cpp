@@ -24,7 +24,7 @@ bool IsWhole(double value) { return std::abs(value - std::floor(value + 0.5)) < 
 void RequireDefined(const char* operation, const Pic& target, const Window_box& to) {
     if (to.x0 != UNDEFINED_MARK) return;
     std::fprintf(GetDiagnosticStream(), "%s: undefined window for dest %s: ", operation, pic_get_name(target));
-    window_box_print("", to);
+    window_box_print(GetDiagnosticStream(), "", to);
     FailZoom("\n");
 }
 
@@ -93,17 +93,19 @@ Window_box ClipTargetArea(const Pic& target, Window to, const Window& reach) {
     if (picture.x0 != UNDEFINED_MARK) to = window_intersect(to, picture);
     const Window reached = window_intersect(to, reach);
     if (reached != to && !zoom_quiet) {
-        window_print("    clipping odst=", to);
-        window_print(" to ", reach);
-        std::fputs("\n", GetDiagnosticStream());
+        std::FILE* const trace = GetTraceStream();
+        window_print(trace, "    clipping odst=", to);
+        window_print(trace, " to ", reach);
+        std::fputs("\n", trace);
     }
     return BoxOf(reached);
 }
 
 void TraceArea(const char* role, const Pic& pic, const Window_box& area) {
-    std::fprintf(GetDiagnosticStream(), "%s=%s:%s", role, pic.dev, pic_get_name(pic));
-    window_box_print("", area);
-    std::fputs("\n", GetDiagnosticStream());
+    std::FILE* const trace = GetTraceStream();
+    std::fprintf(trace, "%s=%s:%s", role, pic.dev, pic_get_name(pic));
+    window_box_print(trace, "", area);
+    std::fputs("\n", trace);
 }
 
 // Counts the multiplications of both orders.
@@ -176,7 +178,7 @@ ZoomAxis zoom_coerce_point(const char* axisName, bool allowed, const ZoomAxis& a
                              (axis.filter.interpolating && SamplesWholePositions(axis.geometry, s, u));
     if (!allowed || !actsAsPoint) return axis;
     if (axis.filter.name != kPointFilter && !zoom_quiet) {
-        std::fprintf(GetDiagnosticStream(), "coercing %sfilter=%s to point\n", axisName, axis.filter.name.c_str());
+        std::fprintf(GetTraceStream(), "coercing %sfilter=%s to point\n", axisName, axis.filter.name.c_str());
     }
     return {*filt_by_name(kPointFilter), Axis_filter()};
 }

@@ -57,7 +57,7 @@ std::pair<Filt, Filt> ChooseFilters(const AxisSettings& x, const AxisSettings& y
 
 void TraceParams(const char* label, const Filt& filter) {
     if (zoom_quiet || !filter.print_params) return;
-    std::fputs(label, GetDiagnosticStream());
+    std::fputs(label, GetTraceStream());
     filter.print_params(filter.params);
 }
 

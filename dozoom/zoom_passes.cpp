@@ -61,7 +61,7 @@ double SourceColumnOf(const ZoomJob& job, int column) { return (column + job.map
 double SourceRowOf(const ZoomJob& job, int row) { return (row + job.map.uy) / job.map.sy; }
 
 void TraceMap(const char* label, const Zoom_map& map) {
-    std::fprintf(GetDiagnosticStream(), "%s-map %g %g %g %g\n", label, map.sx, map.sy, map.tx, map.ty);
+    std::fprintf(GetTraceStream(), "%s-map %g %g %g %g\n", label, map.sx, map.sy, map.tx, map.ty);
 }
 
 enum class PassOrder { XThenY, YThenX };
@@ -77,7 +77,7 @@ struct FilteredPass {
 };
 
 void TraceAxis(PassOrder order, char name, const ZoomAxis& axis) {
-    std::fprintf(GetDiagnosticStream(),
+    std::fprintf(GetTraceStream(),
                  order == PassOrder::XThenY ? "%c: filt=%s support=%g,  scale=%g scaledsupport=%g width=%d\n"
                                             : "%c: filt=%s supp=%g  scale=%g scaledsupp=%g wid=%d\n",
                  name, axis.filter.name.c_str(), axis.filter.supp, axis.geometry.scale, axis.geometry.supp,
@@ -115,7 +115,7 @@ FilteredPass SetUpPass(PassOrder order, const ZoomJob& job, const ZoomAxis& x, c
 const Scanline& RingLine(FilteredPass& pass, int row) {
     Scanline& line = pass.ring[static_cast<size_t>(row) % pass.ring.size()];
     if (line.y == row) return line;
-    if (zoom_debug) std::fprintf(GetDiagnosticStream(), "%d ", pass.rows.job.from.y0 + row);
+    if (zoom_debug) std::fprintf(GetTraceStream(), "%d ", pass.rows.job.from.y0 + row);
     line.y = row;
     if (pass.order == PassOrder::XThenY) {
         ReadRow(pass.rows, row, pass.sourceLine);
@@ -149,15 +149,14 @@ void ZoomFiltered(PassOrder order, const ZoomJob& job, const ZoomAxis& x, const 
     FilteredPass pass = SetUpPass(order, job, x, y);
     Weighttab yTable;
     for (const int row : OrderOf(pass.rows, y.geometry.supp)) {
-        if (zoom_debug) std::fprintf(GetDiagnosticStream(), "by=%d: ", job.to.y0 + row);
+        if (zoom_debug) std::fprintf(GetTraceStream(), "by=%d: ", job.to.y0 + row);
         make_weighttab(job.to.y0 + row, SourceRowOf(job, row), y.filter, y.geometry, job.from.ny, false, yTable);
         if (zoom_debug) {
-            std::fprintf(GetDiagnosticStream(), "ay=%d-%d, reading: ", job.from.y0 + yTable.i0,
-                         job.from.y0 + yTable.i1 - 1);
+            std::fprintf(GetTraceStream(), "ay=%d-%d, reading: ", job.from.y0 + yTable.i0, job.from.y0 + yTable.i1 - 1);
         }
         MakeTargetLine(pass, yTable);
         WriteRow(pass.rows, row, pass.targetLine);
-        if (zoom_debug) std::fputs("\n", GetDiagnosticStream());
+        if (zoom_debug) std::fputs("\n", GetTraceStream());
     }
     zoom_statistics();
 }

@@ -5,7 +5,7 @@
 
 namespace html2qim {
 
-// Suppresses the lines on the diagnostic stream that describe each zoom.
+// Suppresses the lines on the trace stream that describe each zoom.
 inline bool zoom_quiet = false;
 
 // 1 traces every row; more traces every weight table too.

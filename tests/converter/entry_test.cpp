@@ -264,14 +264,14 @@ TEST_F(Entry, WritesOnlyToTheStreamsThatItIsGiven) {
     for (const auto& [name, traced] : {std::pair("in/book.opf", true), {"in/bodiless.htm", false}}) {
         Convert(name);
         const std::string standardErrors = withoutTemporaryNames(errors);
-        const std::string standardTraces = traces;
+        const std::string standardTraces = withoutTemporaryNames(traces);
         EXPECT_THAT(standardErrors, Not(IsEmpty())) << name;
         EXPECT_EQ(standardTraces.empty(), !traced) << name;
 
         const GivenStreams given;
         Convert(name);
         EXPECT_EQ(withoutTemporaryNames(given.Diagnostics()), standardErrors) << name;
-        EXPECT_EQ(given.Traces(), standardTraces) << name;
+        EXPECT_EQ(withoutTemporaryNames(given.Traces()), standardTraces) << name;
         EXPECT_THAT(errors, IsEmpty()) << name;
         EXPECT_THAT(traces, IsEmpty()) << name;
     }

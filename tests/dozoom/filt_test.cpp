@@ -40,7 +40,7 @@ TEST(Filters, HaveTheirCurves) {
 }
 
 TEST(Filters, AreCatalogued) {
-    EXPECT_EQ(MessagesOf(filt_catalog),
+    EXPECT_EQ(WrittenBy(filt_catalog).traces,
               "point    \t0.00\nbox      \t0.50\ntriangle \t1.00\nquadratic\t1.50\ncubic    \t2.00\ncatrom   \t2.00\n"
               "mitchell \t2.00\n    mitchell: p0=0.888889 p2=-2 p3=1.16667 q0=1.77778 q1=-3.33333 q2=2 q3=-0.388889\n\n"
               "gaussian \t1.25\nsinc     \t4.00 (windowed by default)\nbessel   \t3.24 (windowed by default)\n"
@@ -55,7 +55,7 @@ TEST(Filters, StretchAWindowOverTheirSupport) {
     EXPECT_EQ(ValueAt(windowed, 2.5), filt_sinc(2.5, {}) * filt_blackman(0.625, {}));
     EXPECT_EQ(windowed.print_params, nullptr);
     EXPECT_EQ(filt_make_windowed(sinc, "box").name, "sinc");
-    EXPECT_THAT(MessagesOf([] { filt_print_entry(filt_make_windowed(*filt_by_name("mitchell"), "kaiser")); }),
+    EXPECT_THAT(WrittenBy([] { filt_print_entry(filt_make_windowed(*filt_by_name("mitchell"), "kaiser")); }).traces,
                 testing::MatchesRegex("mitchell\\*kaiser\t2.00\n    mitchell: .*\nkaiser: .*\n\n"));
     EXPECT_EQ(MessagesOf([&] { filt_make_windowed(sinc, "bay"); }), "can't find window bay\n<failed>");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dozoom/zoom_failure.h"
+#include "html2qim_platform.h"
 #include "tests/image/picture_test_support.h"
 #include "tests/support/captured_output.h"
 
@@ -31,6 +32,14 @@ void GetBox(void* record, int* ox, int* oy, int* dx, int* dy) {
     *dx = static_cast<int>(PictureOf(record).rows[0].size()) / PixelBytes(record);
     *dy = static_cast<int>(PictureOf(record).rows.size());
 }
+
+// For as long as it lives.
+struct TraceStreamSetting {
+    explicit TraceStreamSetting(std::FILE* stream) { SetTraceStream(stream); }
+    ~TraceStreamSetting() { SetTraceStream(nullptr); }
+    TraceStreamSetting(const TraceStreamSetting&) = delete;
+    TraceStreamSetting& operator=(const TraceStreamSetting&) = delete;
+};
 
 constexpr Pic_ops kMemoryOps = [] {
     Pic_ops ops{};
@@ -61,14 +70,20 @@ Pic Open(MemoryPicture& picture) {
     return {"memory", &kMemoryOps, DeviceRecord(&picture, [](void*) {})};
 }
 
-std::string MessagesOf(const std::function<void()>& action) {
+Written WrittenBy(const std::function<void()>& action) {
     const CapturedOutput errors(stderr);
+    std::FILE* traceStream = nullptr;
+    const CapturedOutput traces(traceStream);
+    const TraceStreamSetting tracing(traceStream);
+    std::string failed;
     try {
         action();
     } catch (const ZoomFailure&) {
-        return errors.Text() + "<failed>";
+        failed = "<failed>";
     }
-    return errors.Text();
+    return {errors.Text() + failed, traces.Text()};
 }
+
+std::string MessagesOf(const std::function<void()>& action) { return WrittenBy(action).diagnostics; }
 
 }  // namespace html2qim

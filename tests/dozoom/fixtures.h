@@ -25,7 +25,16 @@ struct MemoryPicture {
 // The handle borrows the picture.
 Pic Open(MemoryPicture& picture);
 
-// What the action writes to `stderr`, followed by "<failed>" when it ends in a `ZoomFailure`.
+// What the action writes to each of the library's streams. The diagnostics end in "<failed>" when the action ends in a
+// `ZoomFailure`.
+struct Written {
+    std::string diagnostics;
+    std::string traces;
+};
+
+Written WrittenBy(const std::function<void()>& action);
+
+// The diagnostics alone.
 std::string MessagesOf(const std::function<void()>& action);
 
 }  // namespace html2qim

@@ -3,6 +3,7 @@
 #include "dozoom/pic_all.h"
 #include "dozoom/pic_copy.h"
 #include "dozoom/pic_file.h"
+#include "html2qim_platform.h"
 #include "tests/dozoom/fixtures.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/scratch.h"
@@ -14,7 +15,7 @@ TEST(Windows, OverlapWhenTheyShareAnEdge) {
     Window window = window_set(0, 0, 9, 9);
     EXPECT_FALSE(window_overlap(window, {10, 0, 20, 9}));
     EXPECT_TRUE(window_clip(window, {9, 8, 20, 20}));
-    EXPECT_EQ(MessagesOf([&] { window_print("left", window); }), "left{9,8,9,9}1x2");
+    EXPECT_EQ(WrittenBy([&] { window_print(GetTraceStream(), "left", window); }).traces, "left{9,8,9,9}1x2");
 }
 
 TEST(PictureLayer, TypesAFileByItsFirstBytesAndThenByItsSuffix) {

@@ -30,21 +30,22 @@ TEST(Weighttab, HoldsTheTrianglesWeights) {
     }
 }
 
-std::string MessagesOfTable(double centre, const Filt& filter) {
+Written WrittenByTable(double centre, const Filt& filter) {
     Weighttab table;
-    return MessagesOf([&] { make_weighttab(7, centre, filter, {2, 2}, 4, true, table); });
+    return WrittenBy([&] { make_weighttab(7, centre, filter, {2, 2}, 4, true, table); });
 }
 
 TEST(Weighttab, FailsWithoutTapsOrBeyondSixteenBits) {
-    EXPECT_EQ(MessagesOfTable(-2, *filt_by_name("triangle")), "make_weighttab: null filter at 7\n<failed>");
+    EXPECT_EQ(WrittenByTable(-2, *filt_by_name("triangle")).diagnostics, "make_weighttab: null filter at 7\n<failed>");
     const Filt ramp{.name = "ramp", .func = [](double x, const FiltParams&) { return x; }};
-    EXPECT_EQ(MessagesOfTable(2.125, ramp), "tr=53248 at 7\n<failed>");
+    EXPECT_EQ(WrittenByTable(2.125, ramp).diagnostics, "tr=53248 at 7\n<failed>");
 }
 
 TEST(Weighttab, IsTracedOnRequest) {
     zoom_debug = 2;
-    EXPECT_EQ(MessagesOfTable(1, *filt_by_name("triangle")),
-              "    b=7 cen=1 scale=2 [0..3) sc=9362.29:  [1]+=-1 \t 7022  7021  2341 \n");
+    const Written written = WrittenByTable(1, *filt_by_name("triangle"));
+    EXPECT_EQ(written.diagnostics, "");
+    EXPECT_EQ(written.traces, "    b=7 cen=1 scale=2 [0..3) sc=9362.29:  [1]+=-1 \t 7022  7021  2341 \n");
     zoom_debug = 0;
 }
 

@@ -24,12 +24,13 @@ std::string NoisyFile() {
 
 class ZoomFile : public testing::Test {
 protected:
-    // The messages, followed by "<false>" for that result.
-    std::string Zoom(const Window_box& to, const ZoomSettings& settings = {}) const {
+    // What is written, the diagnostics followed by "<false>" for that result.
+    Written Zoom(const Window_box& to, const ZoomSettings& settings = {}) const {
         bool complete = false;
-        const std::string messages =
-            MessagesOf([&] { complete = zoom_file(source, target, to.x0, to.y0, to.nx, to.ny, settings); });
-        return complete ? messages : messages + "<false>";
+        Written written =
+            WrittenBy([&] { complete = zoom_file(source, target, to.x0, to.y0, to.nx, to.ny, settings); });
+        if (!complete) written.diagnostics += "<false>";
+        return written;
     }
 
     const Window_box twoByTwo = BoxAt(0, 0, 2, 2);
@@ -53,20 +54,22 @@ TEST_F(ZoomFile, IsExactInBothOrdersAndWithOtherFilters) {
     };
     for (const auto& test : cases) {
         zoom_pass_order = test.order;
-        EXPECT_THAT(Zoom(twoByTwo, test.settings), EndsWith("\n"));
+        EXPECT_EQ(Zoom(twoByTwo, test.settings).diagnostics, "");
         EXPECT_EQ(ReadFile(scratch.PathOf("v1.2/zoom.bmp")), BmpFile(2, 2, 24, test.rows));
     }
 }
 
 TEST_F(ZoomFile, GivesTheYAxisTheSettingsThatItLacks) {
-    const std::string trace = Zoom(twoByTwo, {.x = {.filter = "kaiser", .support = 0.75, .blur = 2}, .y = {.blur = 4}});
-    EXPECT_THAT(trace, HasSubstr("xfilt: kaiser: a=6.5 i0a=0.00940797\nyfilt: kaiser: "));
-    EXPECT_THAT(trace, EndsWith("X: filt=kaiser support=0.75,  scale=4 scaledsupport=3 width=6\n"
-                                "Y: filt=kaiser support=0.75,  scale=10 scaledsupport=7.5 width=15\n"));
-    EXPECT_EQ(Zoom(twoByTwo, {.x = {.filter = "kaiser", .support = 0.75, .blur = 2}, .y = {.support = -1, .blur = 4}}),
-              trace);
-    EXPECT_EQ(Zoom(twoByTwo, {.x = {.support = -0.5, .blur = -1}}), Zoom(twoByTwo));
-    EXPECT_EQ(Zoom(twoByTwo, {.y = {"lens"}}), "can't find filters triangle and lens\n<false>");
+    const Written written = Zoom(twoByTwo, {.x = {.filter = "kaiser", .support = 0.75, .blur = 2}, .y = {.blur = 4}});
+    EXPECT_EQ(written.diagnostics, "");
+    EXPECT_THAT(written.traces, HasSubstr("xfilt: kaiser: a=6.5 i0a=0.00940797\nyfilt: kaiser: "));
+    EXPECT_THAT(written.traces, EndsWith("X: filt=kaiser support=0.75,  scale=4 scaledsupport=3 width=6\n"
+                                         "Y: filt=kaiser support=0.75,  scale=10 scaledsupport=7.5 width=15\n"));
+    EXPECT_EQ(
+        Zoom(twoByTwo, {.x = {.filter = "kaiser", .support = 0.75, .blur = 2}, .y = {.support = -1, .blur = 4}}).traces,
+        written.traces);
+    EXPECT_EQ(Zoom(twoByTwo, {.x = {.support = -0.5, .blur = -1}}).traces, Zoom(twoByTwo).traces);
+    EXPECT_EQ(Zoom(twoByTwo, {.y = {"lens"}}).diagnostics, "can't find filters triangle and lens\n<false>");
 }
 
 TEST_F(ZoomFile, FailsForABoxThatNoFileCanHold) {
@@ -77,24 +80,24 @@ TEST_F(ZoomFile, FailsForABoxThatNoFileCanHold) {
         {BoxAt(40000, 0, 2, 2), ": can't write a picture of 40002x2\n"},
         {{{0, 2}, INT32_MAX, INT32_MAX}, "areas larger than 32767 pixels on a side not allowed\n"},
     };
-    for (const auto& [to, message] : cases) EXPECT_THAT(Zoom(to), EndsWith(message + "<false>"));
+    for (const auto& [to, message] : cases) EXPECT_THAT(Zoom(to).diagnostics, EndsWith(message + "<false>"));
 }
 
 TEST_F(ZoomFile, FailsWhenTheDiskIsFull) {
     const FileSizeLimit limit(69);
-    EXPECT_THAT(Zoom(twoByTwo), EndsWith(target + ": write failed.\n<false>"));
+    EXPECT_THAT(Zoom(twoByTwo).diagnostics, EndsWith(target + ": write failed.\n<false>"));
 }
 
 TEST_F(ZoomFile, FailsForAFileThatItCannotGet) {
     target = scratch.PathOf("missing/zoom.bmp");
-    EXPECT_EQ(Zoom(twoByTwo), "can't get " + target + "\n<false>");
+    EXPECT_EQ(Zoom(twoByTwo).diagnostics, "can't get " + target + "\n<false>");
 
     target = scratch.PathOf("v1.2/./photo");
-    EXPECT_EQ(Zoom(twoByTwo), "can't get " + target + "\n<false>");
+    EXPECT_EQ(Zoom(twoByTwo).diagnostics, "can't get " + target + "\n<false>");
     EXPECT_EQ(ReadFile(source), NoisyFile());
 
     source = scratch.Write("picture.bmp", "GIF89a");
-    EXPECT_THAT(Zoom(twoByTwo), EndsWith(": read header failed.\ncan't get " + source + "\n<false>"));
+    EXPECT_THAT(Zoom(twoByTwo).diagnostics, EndsWith(": read header failed.\ncan't get " + source + "\n<false>"));
 }
 
 TEST_F(ZoomFile, NeverUsesAStandardStream) {

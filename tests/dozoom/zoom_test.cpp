@@ -19,10 +19,10 @@ const Filt& Triangle() { return *filt_by_name("triangle"); }
 
 MemoryPicture Flat(size_t width, size_t height, uint8_t value = 0) { return {.rows = {height, Bytes(width, value)}}; }
 
-std::string ZoomWhole(MemoryPicture& source, MemoryPicture& target) {
+Written ZoomWhole(MemoryPicture& source, MemoryPicture& target) {
     const Pic from = Open(source);
     const Pic to = Open(target);
-    return MessagesOf([&] { zoom(from, pic_get_window(from), to, pic_get_window(to), Triangle(), Triangle()); });
+    return WrittenBy([&] { zoom(from, pic_get_window(from), to, pic_get_window(to), Triangle(), Triangle()); });
 }
 
 TEST(Zoom, TakesTheCheaperOrderAndReadsEveryRowOnce) {
@@ -44,7 +44,9 @@ TEST(Zoom, TakesTheCheaperOrderAndReadsEveryRowOnce) {
     for (const auto& test : cases) {
         MemoryPicture source = Flat(test.width, test.height, 201);
         MemoryPicture target = Flat(test.newWidth, test.newHeight);
-        EXPECT_THAT(ZoomWhole(source, target), HasSubstr(test.trace));
+        const Written written = ZoomWhole(source, target);
+        EXPECT_THAT(written.traces, HasSubstr(test.trace));
+        EXPECT_EQ(written.diagnostics, "");
         EXPECT_EQ(target.rows, Flat(test.newWidth, test.newHeight, 201).rows);
         std::vector<int> everyRow(test.height);
         std::iota(everyRow.begin(), everyRow.end(), 0);
@@ -55,11 +57,11 @@ TEST(Zoom, TakesTheCheaperOrderAndReadsEveryRowOnce) {
 TEST(Zoom, LetsThePointFilterStandInOnAnAlignedAxis) {
     MemoryPicture source{.rows = {{0, 255}}};
     MemoryPicture half = Flat(1, 1);
-    EXPECT_THAT(ZoomWhole(source, half), HasSubstr("1x1\ncoercing yfilter=triangle to point\n-xy"));
+    EXPECT_THAT(ZoomWhole(source, half).traces, HasSubstr("1x1\ncoercing yfilter=triangle to point\n-xy"));
     EXPECT_EQ(half.rows[0], Bytes{128});
 
     MemoryPicture copy = Flat(2, 1);
-    EXPECT_THAT(ZoomWhole(source, copy),
+    EXPECT_THAT(ZoomWhole(source, copy).traces,
                 EndsWith("coercing xfilter=triangle to point\ncoercing yfilter=triangle to point\n-map 1 1 0 0\n"));
     EXPECT_EQ(copy.rows, source.rows);
 }
@@ -79,8 +81,9 @@ TEST(Zoom, ClipsToTheSourcesReachAndReadsNothingBeyondItsEdge) {
     MemoryPicture source{.rows = {{1, 2}}};
     MemoryPicture target = Flat(6, 1);
     const Window area = {0, 0, 7, 0};
-    EXPECT_THAT(MessagesOf([&] { zoom(Open(source), area, Open(target), area, *filt_by_name("catrom"), Triangle()); }),
-                HasSubstr("    clipping odst={0,0,5,0}6x1 to {-1,0,2,0}4x1\nsrc=memory:picture{0,0,1,0}2x1\n"));
+    EXPECT_THAT(
+        WrittenBy([&] { zoom(Open(source), area, Open(target), area, *filt_by_name("catrom"), Triangle()); }).traces,
+        HasSubstr("    clipping odst={0,0,5,0}6x1 to {-1,0,2,0}4x1\nsrc=memory:picture{0,0,1,0}2x1\n"));
     EXPECT_EQ(target.rows[0], (Bytes{1, 2, 2, 0, 0, 0}));
 }
 
@@ -106,7 +109,7 @@ TEST(Zoom, ShrinksTheDestinationByTheScaleRules) {
 TEST(Zoom, SaysWhyItWritesNothing) {
     MemoryPicture grey = Flat(4, 1);
     MemoryPicture colour{.nchan = kColourChannels, .rows = grey.rows};
-    EXPECT_EQ(ZoomWhole(grey, colour), "zoom_continuous: source has 1 channels, dest has 3 channels\n");
+    EXPECT_EQ(ZoomWhole(grey, colour).diagnostics, "zoom_continuous: source has 1 channels, dest has 3 channels\n");
     const auto zoomArea = [&](const Window& from, const Window& to) {
         return MessagesOf([&] { zoom(Open(grey), from, Open(grey), to, Triangle(), Triangle()); });
     };
@@ -120,7 +123,7 @@ TEST(Zoom, TracesRowsOnRequest) {
     MemoryPicture target = Flat(1, 2);
     zoom_quiet = true;
     zoom_debug = 1;
-    EXPECT_EQ(ZoomWhole(source, target), "by=0: ay=0-2, reading: 0 1 2 \nby=1: ay=1-3, reading: 3 \n");
+    EXPECT_EQ(ZoomWhole(source, target).traces, "by=0: ay=0-2, reading: 0 1 2 \nby=1: ay=1-3, reading: 3 \n");
     zoom_quiet = false;
     zoom_debug = 0;
 }
@@ -130,7 +133,7 @@ TEST(ZoomInPlace, OrdersRowsAroundASplit) {
         double s, t, supp;
         int ay0, by0;
         std::vector<int> order;
-        const char* message;
+        const char* trace;
     } cases[] = {
         {1, 5, 1, 0, 5, {3, 2, 1, 0}, ""},
         {1, -5, 1, 5, 0, {0, 1, 2, 3}, ""},
@@ -141,8 +144,10 @@ TEST(ZoomInPlace, OrdersRowsAroundASplit) {
     for (const auto& test : cases) {
         const auto n = static_cast<int>(test.order.size());
         std::vector<int> order;
-        EXPECT_EQ(MessagesOf([&] { order = zoom_row_order(test.s, test.t, test.supp, test.ay0, test.by0, n, true); }),
-                  test.message);
+        const Written written =
+            WrittenBy([&] { order = zoom_row_order(test.s, test.t, test.supp, test.ay0, test.by0, n, true); });
+        EXPECT_EQ(written.traces, test.trace);
+        EXPECT_EQ(written.diagnostics, "");
         EXPECT_EQ(order, test.order);
     }
 }
@@ -168,10 +173,11 @@ TEST(ZoomInPlace, ReportsRowsThatAreReadTooLate) {
     MemoryPicture picture = Flat(1, 6);
     const Pic pic = Open(picture);
     Zoom_map map{.ty = -1};
-    EXPECT_THAT(MessagesOf([&] {
-                    zoom_continuous(pic, {0, 0, 0, 5}, pic, {0, 1, 0, 3}, map, Triangle(), Triangle());
-                }),
-                EndsWith("-map 1 1 0 -1\nFEEDBACK ON LINE 3\nFEEDBACK ON LINE 2\n"));
+    const Written written = WrittenBy([&] {
+        zoom_continuous(pic, {0, 0, 0, 5}, pic, {0, 1, 0, 3}, map, Triangle(), Triangle());
+    });
+    EXPECT_THAT(written.traces, EndsWith("-map 1 1 0 -1\n"));
+    EXPECT_EQ(written.diagnostics, "FEEDBACK ON LINE 3\nFEEDBACK ON LINE 2\n");
 }
 
 }  // namespace

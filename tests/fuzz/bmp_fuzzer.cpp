@@ -14,6 +14,7 @@ void html2qim::FuzzOne(std::string_view input) {
     static const Scratch scratch;
     static PictureWorkspace workspace{FindDevice(DEVICE_89)};
     const CapturedOutput messages(stderr);
+    const CapturedOutput traces(stdout);
     const std::string source = scratch.Write("source.bmp", input);
     const std::string target = scratch.PathOf("target.bmp");
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,10 +37,13 @@ pid_t ForkWithFullDisk(int& readEnd) {
     return child;
 }
 
-pid_t Fork(Attached attached, int& descriptor, winsize& size) {
+pid_t Fork(Attached attached, int& descriptor, int& outputFile, winsize& size) {
     switch (attached) {
         case Attached::ToAPipe: return ForkWithPipe(descriptor, -1);
         case Attached::ToATerminal: return forkpty(&descriptor, nullptr, nullptr, &size);
+        case Attached::ToAPipeAndAFile:
+            outputFile = memfd_create("standard output", MFD_CLOEXEC);
+            return outputFile < 0 ? -1 : ForkWithPipe(descriptor, outputFile);
         case Attached::ToAPipeAndAFullDisk: return ForkWithFullDisk(descriptor);
     }
     return -1;
@@ -58,7 +62,7 @@ pid_t Fork(Attached attached, int& descriptor, winsize& size) {
 
 HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached, unsigned short columns) {
     winsize size{.ws_row = 0, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
-    process_ = Fork(attached, descriptor_, size);
+    process_ = Fork(attached, descriptor_, outputFile_, size);
     if (process_ < 0) throw std::runtime_error("cannot start the host");
     if (process_ == 0) BecomeHost(arguments);
 }
@@ -69,6 +73,7 @@ HostProcess::~HostProcess() {
         waitpid(process_, nullptr, 0);
     }
     close(descriptor_);
+    if (outputFile_ >= 0) close(outputFile_);
 }
 
 bool HostProcess::WaitFor(std::string_view text) {
@@ -88,6 +93,17 @@ int HostProcess::Finish() {
     while (ReadSome()) continue;
     waitpid(std::exchange(process_, -1), &waitStatus_, 0);
     return WIFEXITED(waitStatus_) ? WEXITSTATUS(waitStatus_) : -1;
+}
+
+std::string HostProcess::StandardOutput() const {
+    std::string bytes;
+    std::array<char, 4096> block{};
+    for (off_t at = 0;;) {
+        const ssize_t count = pread(outputFile_, block.data(), block.size(), at);
+        if (count <= 0) return bytes;
+        bytes.append(block.data(), static_cast<size_t>(count));
+        at += count;
+    }
 }
 
 bool HostProcess::ReadSome() {

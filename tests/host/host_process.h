@@ -8,11 +8,12 @@
 
 namespace html2qim {
 
-// Besides the pipe, standard output can have a full disk.
-enum class Attached { ToAPipe, ToATerminal, ToAPipeAndAFullDisk };
+// Besides the pipe, standard output can have a file of its own, which keeps it apart from standard error, or a full
+// disk.
+enum class Attached { ToAPipe, ToATerminal, ToAPipeAndAFile, ToAPipeAndAFullDisk };
 
-// The host as a running program, with its standard output and standard error in one stream. A terminal of 0 columns
-// does not tell its width.
+// The host as a running program, with its standard output and standard error in one stream unless they are kept
+// apart. A terminal of 0 columns does not tell its width.
 class HostProcess {
 public:
     explicit HostProcess(std::vector<std::string> arguments, Attached attached = Attached::ToAPipe,
@@ -35,11 +36,15 @@ public:
 
     const std::string& Output() const { return output_; }
 
+    // What went to the file, once the host has finished.
+    std::string StandardOutput() const;
+
 private:
     bool ReadSome();
 
     pid_t process_ = -1;
     int descriptor_ = -1;
+    int outputFile_ = -1;
     int waitStatus_ = 0;
     std::string output_;
 };

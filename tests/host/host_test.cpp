@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <list>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/host/host_process.h"
+#include "tests/image/picture_test_support.h"
 #include "tests/support/book_reader.h"
 #include "tests/support/repeated.h"
 #include "tests/support/scratch.h"
@@ -73,6 +75,13 @@ void MakeSocketFile(const std::string& path) {
     const int bound = bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     close(descriptor);
     if (bound != 0) throw std::runtime_error("cannot make the socket " + path);
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
 }
 
 Bars BarsIn(std::string_view output) {
@@ -225,6 +234,19 @@ TEST_F(Host, ReportsNoFailureOnceCancelled) {
     EXPECT_EQ(host.Output().find("html2qim: "), std::string::npos);
     EXPECT_EQ(host.Output().find("convert failed"), std::string::npos);
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
+}
+
+TEST_F(Host, SendsEachLineToItsOwnStream) {
+    scratch.Write("wide.bmp", MakeBmp({300, 200, [](int x, int) { return GreyPixel(x % 256); }}));
+    scratch.Write("a.htm", "<title>A</title><p>Some</b> text<img src=wide.bmp alt=wide>");
+    HostProcess host({"--verbose", "a.opf", "b.qim"}, Attached::ToAPipeAndAFile);
+    ASSERT_EQ(host.Finish(), 0) << host.Output();
+    EXPECT_THAT(LinesOf(host.StandardOutput()),
+                ElementsAre("", " href= ", "", " TEXT:Some text", StartsWith("src=bmp:"), StartsWith("dst=bmp:"),
+                            MatchesRegex("-(xy|yx) -map .+"), StartsWith("X: filt=triangle "),
+                            StartsWith("Y: filt=triangle ")));
+    EXPECT_THAT(LinesOf(host.Output()),
+                ElementsAre(HasSubstr("no-such.conf"), HasSubstr("Warning: discarding unexpected </b>")));
 }
 
 TEST_F(Host, NeedsFreeImageOnlyForPictures) {
