@@ -1,5 +1,7 @@
 #include "htmlreader/output/aside_printer.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "htmlreader/output/output_line.h"
@@ -31,16 +33,24 @@ void PrintDelimited(OutputSink& sink, PrintMode mode, size_t indent, std::string
     PutLineString(closing);
 }
 
-}  // namespace
+// A server's block or a marked section: its text between delimiters, wrapped only while its option says so.
+struct BlockKind {
+    NodeKind kind;
+    std::string_view opening;
+    std::string_view closing;
+    const bool* mayWrap;
+};
 
-void PrintComment(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
-    SetWrapPointOutsidePre(mode, indent);
-    PutLineString("<!--");
-    PrintTextRange(sink, PrintModeComment, indent, TextOf(lexer, node));
-    PutLineChar('>');  // the text holds the closing hyphens
-    // The reader swallows a line feed behind a comment: either the one it swallowed before, or one put there so that
-    // the text after the comment keeps its own.
-    if (node.breakAfter || StartsWithLineFeed(lexer, node.next)) PrintLineEnd(sink, indent);
+constexpr std::array kBlockKinds = {
+    BlockKind{NodeAsp, "<%", "%>", &OptWrapAsp},
+    BlockKind{NodeJste, "<#", "#>", &OptWrapJste},
+    BlockKind{NodePhp, "<?", "?>", &OptWrapPhp},
+    BlockKind{NodeSection, "<![", "]>", &OptWrapSections},
+};
+
+const BlockKind* FindBlockKind(NodeKind kind) {
+    const auto found = std::ranges::find(kBlockKinds, kind, &BlockKind::kind);
+    return found == kBlockKinds.end() ? nullptr : &*found;
 }
 
 void PrintDoctype(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
@@ -62,37 +72,32 @@ void PrintProcInstr(OutputSink& sink, PrintMode mode, size_t indent, const Marku
     FlushLineOutsidePre(sink, mode, indent);
 }
 
-void PrintAsp(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
-    PrintDelimited(sink, mode, indent, "<%", TextOf(lexer, node), "%>", OptWrapAsp);
-}
-
-void PrintJste(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
-    PrintDelimited(sink, mode, indent, "<#", TextOf(lexer, node), "#>", OptWrapJste);
-}
-
-void PrintPhp(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
-    PrintDelimited(sink, mode, indent, "<?", TextOf(lexer, node), "?>", OptWrapPhp);
-}
-
-void PrintSection(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
-    PrintDelimited(sink, mode, indent, "<![", TextOf(lexer, node), "]>", OptWrapSections);
-}
-
 void PrintCData(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
     FlushLineOutsidePre(sink, mode, indent);
     PrintDelimited(sink, mode, indent, "<![CDATA[", TextOf(lexer, node), "]]>", false);
     FlushLineOutsidePre(sink, mode, indent);
 }
 
+}  // namespace
+
+void PrintComment(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    SetWrapPointOutsidePre(mode, indent);
+    PutLineString("<!--");
+    PrintTextRange(sink, PrintModeComment, indent, TextOf(lexer, node));
+    PutLineChar('>');  // the text holds the closing hyphens
+    // The reader swallows a line feed behind a comment: either the one it swallowed before, or one put there so that
+    // the text after the comment keeps its own.
+    if (node.breakAfter || StartsWithLineFeed(lexer, node.next)) PrintLineEnd(sink, indent);
+}
+
 void PrintAside(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    if (const BlockKind* block = FindBlockKind(node.kind)) {
+        return PrintDelimited(sink, mode, indent, block->opening, TextOf(lexer, node), block->closing, *block->mayWrap);
+    }
     switch (node.kind) {
         case NodeComment: return PrintComment(sink, mode, indent, lexer, node);
         case NodeDoctype: return PrintDoctype(sink, mode, indent, lexer, node);
         case NodeProcInstr: return PrintProcInstr(sink, mode, indent, lexer, node);
-        case NodeAsp: return PrintAsp(sink, mode, indent, lexer, node);
-        case NodeJste: return PrintJste(sink, mode, indent, lexer, node);
-        case NodePhp: return PrintPhp(sink, mode, indent, lexer, node);
-        case NodeSection: return PrintSection(sink, mode, indent, lexer, node);
         case NodeCData: return PrintCData(sink, mode, indent, lexer, node);
         default: return;
     }

@@ -10,16 +10,9 @@
 
 namespace html2qim {
 
-void PrintComment(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintDoctype(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintProcInstr(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintAsp(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintJste(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintPhp(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintSection(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-void PrintCData(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
-
-// Runs the one of the above that goes with the node's kind.
+// Prints a node of any of those kinds; a node of another kind prints nothing.
 void PrintAside(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
+
+void PrintComment(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node);
 
 }  // namespace html2qim
