@@ -60,7 +60,9 @@ TEST_F(HiddenText, NoBookShowsIt) {
     fillers.insert(fillers.end(), kHiddenMarkers.begin(), kHiddenMarkers.end());
     RandomMarkup random(Split(TagsButServer()), fillers);
     fontMode = FONT_BOTH;
-    for (int i = 0, documents = RandomDocuments(); i < documents; ++i) {
+    int books = 0;
+    const int documents = RandomDocuments();
+    for (int i = 0; i < documents; ++i) {
         std::string markup = random.Next();
         std::string configuration = i % 2 ? "" : random.NextConfiguration();
         if (ChangesWhatIsHidden(configuration)) configuration.clear();
@@ -68,9 +70,13 @@ TEST_F(HiddenText, NoBookShowsIt) {
         scratch.Write("html2qim.conf", configuration);
         scratch.Write("page.htm", markup);
         if (Convert("page.htm") != 1) continue;
+        ++books;
         const StoredBook book = ReadBook(ReadFile(output));
         ASSERT_FALSE(ShowsAMarker(book)) << markup << "\n" << configuration << "\nshows " << ShownLines(book);
     }
+    // A page without a body makes no book; most pages have one.
+    EXPECT_GT(books, documents / 2);
+    RecordProperty("books", books);
 }
 
 }  // namespace
