@@ -35,7 +35,9 @@ Words Split(const std::string& text) {
     return {std::istream_iterator<std::string>(words), {}};
 }
 
-int RandomDocuments() { return static_cast<int>(NumberFromEnvironment("HTML2QIM_RANDOM_DOCUMENTS", kDefaultDocuments)); }
+int RandomDocuments() {
+    return static_cast<int>(NumberFromEnvironment("HTML2QIM_RANDOM_DOCUMENTS", kDefaultDocuments));
+}
 
 uint32_t RandomSeed() { return static_cast<uint32_t>(NumberFromEnvironment("HTML2QIM_RANDOM_SEED", kDefaultSeed)); }
 
