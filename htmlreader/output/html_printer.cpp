@@ -18,6 +18,11 @@ bool HasBlockChild(const DocNode& node) {
 
 bool HoldsRawText(const DocNode& node) { return node.tagDef == TagStyle || node.tagDef == TagScript; }
 
+// The reader takes the text of a script or style as it stands, so it is printed unescaped wherever it is.
+PrintMode ChildrenMode(PrintMode mode, const DocNode& node) {
+    return HoldsRawText(node) ? mode | PrintModeCData : mode;
+}
+
 bool IsPreformatted(const DocNode& node) { return node.tagDef && node.tagDef->parser == ParsePreformatted; }
 
 bool HasTagsOnOwnLines(const DocNode& node) {
@@ -60,7 +65,7 @@ void PrintFlowingElement(OutputSink& sink, PrintMode mode, size_t indent, const 
     PrintStartTag(sink, mode, indent, lexer, node);
     if (IsEmptyElement(node)) return;
     PrintSwallowedLineEnd(sink, indent, lexer, node);
-    PrintChildren(sink, mode, indent, lexer, node);
+    PrintChildren(sink, ChildrenMode(mode, node), indent, lexer, node);
     PrintEndTag(node);
 }
 
@@ -71,7 +76,7 @@ void PrintVerbatimElement(OutputSink& sink, PrintMode mode, size_t indent, const
     FlushLine(sink, indent);
     PrintStartTag(sink, contentMode, 0, lexer, node);
     PrintLineEnd(sink, 0);
-    PrintChildren(sink, HoldsRawText(node) ? contentMode | PrintModeCData : contentMode, 0, lexer, node);
+    PrintChildren(sink, ChildrenMode(contentMode, node), 0, lexer, node);
     // A line end before the end tag would become part of preformatted text.
     if (!IsPreformatted(node)) FlushLine(sink, 0);
     PrintEndTag(node);

@@ -39,6 +39,9 @@ TEST(HtmlPrinter, LaysOutADocument) {
              "a<textarea>b\n  c</textarea>\n    </p>\n  </body>\n</html>\n"},
             {"<title>T</title><textarea>  b  </textarea>", "",
              "<html>\n<head>\n<title>T</title>\n</head>\n<body>\n<textarea>  b  </textarea>\n</body>\n</html>\n"},
+            {"<title>T</title><xmp><script>a<b</script></xmp>", "",
+             "<html>\n<head>\n<title>T</title>\n</head>\n<body>\n<pre>\n"
+             "<script type=\"text/javascript\">a<b</script></pre>\n</body>\n</html>\n"},
         },
         ParseHtmlDocument);
 }
@@ -60,6 +63,7 @@ TEST(HtmlPrinter, LaysOutEachKindOfElement) {
          "<pre>\na<?p?><![CDATA[b]]><br><div>c</div><!--d-->\nd</pre>\n"},
         {"<div><div><script>a &lt; b</script></div></div>", "indent: yes",
          "<div>\n  <div>\n<script>\na < b\n</script>\n  </div>\n</div>\n"},
+        {"<pre>a<style>b &amp; c</style></pre>", "", "<pre>\na<style>b & c</style></pre>\n"},
         {"<p id=a>b</p>", "uppercase-tags: yes", "<P id=\"a\">b</P>\n"},
         {"<p><textarea/></p>", "output-xml: yes", "<p><textarea /></p>\n"},
         {"<body>a<h2>b</h2></body>", "split: yes", "<body>\na\n\n<h2>b</h2>\n</body>\n"},
