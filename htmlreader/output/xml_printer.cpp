@@ -1,5 +1,7 @@
 #include "htmlreader/output/xml_printer.h"
 
+#include <string_view>
+
 #include "htmlreader/output/aside_printer.h"
 #include "htmlreader/output/output_line.h"
 #include "htmlreader/output/tag_printer.h"
@@ -42,6 +44,17 @@ void PrintXmlComment(OutputSink& sink, size_t indent, const MarkupLexer& lexer, 
     FlushLine(sink, indent);
     PrintComment(sink, PrintModeNormal, 0, lexer, node);
     FlushLine(sink, 0);
+}
+
+// Their content is no markup, so it is printed as it stands: neither wrapped nor indented.
+bool IsVerbatimAside(const DocNode& node) { return node.kind == NodeCData || node.kind == NodeProcInstr; }
+
+void PrintVerbatimAside(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
+                        const DocNode& node) {
+    const size_t lineIndent = TextOf(lexer, node).find('\n') == std::string_view::npos ? indent : 0;
+    FlushLine(sink, indent);
+    PrintAside(sink, mode | PrintModePre, lineIndent, lexer, node);
+    FlushLine(sink, lineIndent);
 }
 
 void PrintEmpty(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
@@ -92,6 +105,7 @@ void PrintXmlTree(OutputSink& sink, PrintMode mode, size_t indent, const MarkupL
     if (node->kind == NodeText) PrintTextRange(sink, mode, indent, TextOf(lexer, *node));
     else if (node->kind == NodeRoot) PrintXmlChildren(sink, mode, indent, lexer, *node);
     else if (node->kind == NodeComment) PrintXmlComment(sink, indent, lexer, *node);
+    else if (IsVerbatimAside(*node)) PrintVerbatimAside(sink, mode, indent, lexer, *node);
     else if (node->kind == NodeDoctype || IsAsideNode(*node)) PrintAside(sink, mode, indent, lexer, *node);
     else PrintXmlElement(sink, mode, indent, lexer, *node);
 }
