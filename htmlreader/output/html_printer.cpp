@@ -4,6 +4,7 @@
 #include "htmlreader/output/output_line.h"
 #include "htmlreader/output/slide_writer.h"
 #include "htmlreader/output/tag_printer.h"
+#include "htmlreader/output/xml_parser.h"
 #include "htmlreader/parser/preformatted_parser.h"
 #include "htmlreader/tables/tags.h"
 
@@ -90,18 +91,23 @@ bool EdgeHasSpace(const MarkupLexer& lexer, const DocNode* text, bool atEnd) {
     return atEnd ? bytes.ends_with(' ') || bytes.ends_with(static_cast<char>(kNoBreakSpace)) : bytes.starts_with(' ');
 }
 
-// The field's value is its text as it stands, so the text is neither indented nor wrapped. The reader trims a space
-// from each edge of the value, so an edge that has one gets another.
+// The HTML parsers trim a space from each edge of a field's value, and so does an XML reader where it does not keep
+// white space as it stands.
+bool ReaderTrimsValue(const DocNode& node) { return !OptOutputXml || !IsInXmlWhiteSpaceKept(node); }
+
+// The field's value is its text as it stands, so the text is neither indented nor wrapped. An edge that has a space
+// that the reader trims gets another.
 void PrintFieldValue(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
     const PrintMode valueMode = mode | PrintModePre | PrintModeNoWrap;
     const bool atMargin = HoldsLineEnd(lexer, node);
     const size_t lineIndent = atMargin ? 0 : indent;
+    const bool trimmed = ReaderTrimsValue(node);
     PrintStartTag(sink, valueMode, lineIndent, lexer, node);
     if (IsEmptyElement(node)) return;
     PrintSwallowedLineEnd(sink, lineIndent, lexer, node);
-    if (EdgeHasSpace(lexer, node.firstChild, false)) PutLineChar(' ');
+    if (trimmed && EdgeHasSpace(lexer, node.firstChild, false)) PutLineChar(' ');
     PrintChildren(sink, valueMode, lineIndent, lexer, node);
-    if (EdgeHasSpace(lexer, node.lastChild, true)) PutLineChar(' ');
+    if (trimmed && EdgeHasSpace(lexer, node.lastChild, true)) PutLineChar(' ');
     PrintEndTag(node);
     if (atMargin && !(mode & PrintModePre)) FlushLine(sink, 0);
 }

@@ -119,4 +119,11 @@ bool KeepsXmlWhiteSpace(const DocNode& element) {
     return std::ranges::any_of(kNamesThatKeepSpace, isItsName) || GetTagParser(element) == ParsePreformatted;
 }
 
+bool IsInXmlWhiteSpaceKept(const DocNode& node) {
+    for (const DocNode* element = &node; element && element->kind != NodeRoot; element = element->parent) {
+        if (KeepsXmlWhiteSpace(*element)) return true;
+    }
+    return false;
+}
+
 }  // namespace html2qim

@@ -17,4 +17,8 @@ void ParseXmlElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mo
 
 bool KeepsXmlWhiteSpace(const DocNode& element);
 
+// Whether the white space of the node's content is read as it stands: it is inside every element for which
+// `KeepsXmlWhiteSpace` holds.
+bool IsInXmlWhiteSpaceKept(const DocNode& node);
+
 }  // namespace html2qim

@@ -140,6 +140,7 @@ Reading ParsePassAndPrint(std::string_view choiceBytes, std::string_view markupT
     const Printer print = choices.ConsumeBool() ? PrintXmlTree : PrintTree;
     reading.printed = Printed(lexer, root.get(), print);
     if (readsBack) reading.kept = KeptOnRoad(reading.parse, print, markupText);
+    if (reading.kept && !ReadsBack(*root, *reading.kept)) reading.kept = std::nullopt;
     if (reading.kept) reading.texts = KeptTexts(lexer, *root, *reading.kept);
     return reading;
 }

@@ -66,6 +66,14 @@ void GatherKeptTexts(const MarkupLexer& lexer, const DocNode& node, KeptContent 
     }
 }
 
+template <typename Test>
+bool AnyInTree(const DocNode& node, Test test) {
+    for (const DocNode* child = node.firstChild; child; child = child->next) {
+        if (test(*child) || AnyInTree(*child, test)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 NodePtr ParseAsWritten(MarkupLexer& lexer) {
@@ -87,6 +95,16 @@ std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root
     std::vector<std::string> texts;
     GatherKeptTexts(lexer, root, kept, texts);
     return texts;
+}
+
+bool ReadsBack(const DocNode& root, KeptContent kept) {
+    // In XML output a field's value keeps its edges where an XML reader keeps white space; the HTML parsers trim them
+    // everywhere.
+    if (kept == KeptContent::FieldValues && OptOutputXml) {
+        return !AnyInTree(
+            root, [](const DocNode& node) { return node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node); });
+    }
+    return true;
 }
 
 }  // namespace html2qim

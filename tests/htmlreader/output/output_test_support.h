@@ -33,4 +33,8 @@ enum class KeptContent { FieldValues, Preformatted, XmlContent };
 // Each element's name and all the text and character data inside it; an element inside one taken is not taken again.
 std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root, KeptContent kept);
 
+// Whether the printed tree can give the kept content back to the parser that reads it. False where the printer writes
+// for another reader, under the options now set.
+bool ReadsBack(const DocNode& root, KeptContent kept);
+
 }  // namespace html2qim

@@ -66,6 +66,10 @@ TEST(HtmlPrinter, LaysOutEachKindOfElement) {
         {"<pre>a<style>b &amp; c</style></pre>", "", "<pre>\na<style>b & c</style></pre>\n"},
         {"<p id=a>b</p>", "uppercase-tags: yes", "<P id=\"a\">b</P>\n"},
         {"<p><textarea/></p>", "output-xml: yes", "<p><textarea /></p>\n"},
+        {"<pre><textarea> a</textarea></pre>", "", "<pre>\n<textarea>  a</textarea></pre>\n"},
+        {"<pre><textarea> a</textarea></pre>", "output-xml: yes", "<pre>\n<textarea> a</textarea></pre>\n"},
+        {"<p xml:space='preserve'><textarea> a</textarea></p>", "output-xml: yes",
+         "<p xml:space='preserve'><textarea> a</textarea></p>\n"},
         {"<body>a<h2>b</h2></body>", "split: yes", "<body>\na\n\n<h2>b</h2>\n</body>\n"},
         {"<body id=a><p>b</p></body>", "hide-endtags: yes", "<body id=\"a\">\n<p>b\n\n"},
     });

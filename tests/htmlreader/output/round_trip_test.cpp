@@ -95,6 +95,7 @@ void ExpectKeptAfterPrinting(const std::string& input, std::string_view configur
     std::string printed;
     {
         const TestDocument document(input, configuration, road.parse);
+        if (!ReadsBack(document.Root(), road.kept)) return;
         before = KeptTexts(document.Lexer(), document.Root(), road.kept);
         printed = Printed(document.Lexer(), &document.Root(), road.print);
     }
