@@ -17,11 +17,9 @@ constexpr int kLastSingleQuote = 8218;
 constexpr int kFirstDoubleQuote = 8220;
 constexpr int kLastDoubleQuote = 8222;
 
-void PutNumericReference(int c) { PutLineString("&#" + FormatDecimal(c) + ';'); }
-
 void PutReference(int c) {
     const std::string_view name = OptNumericEntities ? "" : EntityNameOf(c);
-    if (name.empty()) return PutNumericReference(c);
+    if (name.empty()) return PrintCharReference(c);
     PutLineChar('&');
     PutLineString(name);
     PutLineChar(';');
@@ -30,7 +28,7 @@ void PutReference(int c) {
 // A single-byte encoding would cut a wide character down to another one, which could be a quote or a bracket.
 void PutUnescaped(int c) {
     if (c < kByteCodes || OptCharEncoding == Encoding::Utf8) PutLineChar(c);
-    else PutNumericReference(c);
+    else PrintCharReference(c);
 }
 
 // Empty for a character that needs no escape.
@@ -52,7 +50,7 @@ int PlainPunctuation(int c) {
 
 void PutLatin1(int c) {
     if (c >= kByteCodes) PutReference(c);
-    else if (c >= kDelete && c < kNoBreakSpace) PutNumericReference(c);
+    else if (c >= kDelete && c < kNoBreakSpace) PrintCharReference(c);
     else PutLineChar(c);
 }
 
@@ -69,7 +67,7 @@ void PutEncoded(int c, PrintMode mode) {
     if (OptCharEncoding == Encoding::Utf8) PutLineChar(c);
     else if (OptCharEncoding == Encoding::Latin1) PutLatin1(c);
     else if (!OptInputXml) PutAsciiInHtml(c);
-    else if (OptCharEncoding == Encoding::Ascii && c >= kAsciiCodes) PutNumericReference(c);
+    else if (OptCharEncoding == Encoding::Ascii && c >= kAsciiCodes) PrintCharReference(c);
     else PutUnescaped(c);
 }
 
@@ -91,6 +89,8 @@ void PrintEscapedChar(int c, PrintMode mode) {
     else if (OptQuoteNbsp) PutReference(c);
     else PutLineChar(c);
 }
+
+void PrintCharReference(int c) { PutLineString("&#" + FormatDecimal(c) + ';'); }
 
 void PrintTextRange(OutputSink& sink, PrintMode mode, size_t indent, std::string_view text) {
     while (!text.empty()) {

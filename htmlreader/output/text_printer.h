@@ -22,6 +22,9 @@ inline constexpr std::string_view kEscapedApostrophe = "&#39;";
 
 void PrintEscapedChar(int c, PrintMode mode);
 
+// The character as a numeric reference, which a reader takes as it stands.
+void PrintCharReference(int c);
+
 void PrintTextRange(OutputSink& sink, PrintMode mode, size_t indent, std::string_view text);
 
 // The name of an element or attribute.

@@ -1,5 +1,6 @@
 #include "htmlreader/output/xml_printer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "htmlreader/output/aside_printer.h"
@@ -9,6 +10,9 @@
 
 namespace html2qim {
 namespace {
+
+// The characters that the reader takes for white space.
+constexpr std::string_view kWhiteChars = " \t\n\r\f";
 
 bool HasTextChild(const DocNode& node) {
     const DocNode* child = node.firstChild;
@@ -22,20 +26,63 @@ void PrintXmlChildren(OutputSink& sink, PrintMode mode, size_t indent, const Mar
     }
 }
 
+// A plain space, unless the reader would fold it into the plain space before it. Returns whether it is plain.
+bool PrintSpace(bool afterSpace) {
+    if (afterSpace) PrintCharReference(' ');
+    else PutLineChar(' ');
+    return !afterSpace;
+}
+
+// Where white space is not kept, the reader folds a white run into one space, skips it at the start of an element's
+// content and trims a space from each edge. So what it would fold is printed as references, which it takes as they
+// stand, and an edge space gets another. `afterSpace` tells whether the text printed since the last markup ends in a
+// plain space.
+void PrintFoldedText(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& text,
+                     bool& afterSpace) {
+    const std::string_view whole = TextOf(lexer, text);
+    if (!text.prev && whole.starts_with(' ')) PrintCharReference(' ');
+    for (std::string_view rest = whole; !rest.empty();) {
+        const size_t visible = std::min(rest.find_first_of(kWhiteChars), rest.size());
+        if (visible > 0) {
+            PrintTextRange(sink, mode, indent, rest.substr(0, visible));
+            afterSpace = false;
+        } else if (rest.front() == ' ') {
+            afterSpace = PrintSpace(afterSpace);
+        } else {
+            PrintCharReference(rest.front());
+            afterSpace = false;
+        }
+        rest.remove_prefix(std::max<size_t>(visible, 1));
+    }
+    if (!text.next && whole.ends_with(' ')) afterSpace = PrintSpace(afterSpace);
+}
+
+void PrintFlowingChildren(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
+                          const DocNode& node);
+
+void PrintFlowingMarkup(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
+                        const DocNode& node) {
+    if (node.kind == NodeDoctype || IsAsideNode(node)) return PrintAside(sink, mode, indent, lexer, node);
+    PrintStartTag(sink, mode, indent, lexer, node);
+    if (IsEmptyElement(node)) return;
+    PrintSwallowedLineEnd(sink, indent, lexer, node);
+    PrintFlowingChildren(sink, mode, indent, lexer, node);
+    PrintEndTag(node);
+}
+
 // Content whose white space counts goes on as it stands, with no line end or indentation of the printer's own.
 void PrintFlowingChildren(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
                           const DocNode& node) {
+    const bool folds = !IsInXmlWhiteSpaceKept(node);
+    bool afterSpace = false;
     for (const DocNode* child = node.firstChild; child; child = child->next) {
-        if (child->kind == NodeText) {
-            PrintTextRange(sink, mode, indent, TextOf(lexer, *child));
-        } else if (child->kind == NodeDoctype || IsAsideNode(*child)) {
-            PrintAside(sink, mode, indent, lexer, *child);
+        if (child->kind != NodeText) {
+            PrintFlowingMarkup(sink, mode, indent, lexer, *child);
+            afterSpace = false;
+        } else if (folds) {
+            PrintFoldedText(sink, mode, indent, lexer, *child, afterSpace);
         } else {
-            PrintStartTag(sink, mode, indent, lexer, *child);
-            if (IsEmptyElement(*child)) continue;
-            PrintSwallowedLineEnd(sink, indent, lexer, *child);
-            PrintFlowingChildren(sink, mode, indent, lexer, *child);
-            PrintEndTag(*child);
+            PrintTextRange(sink, mode, indent, TextOf(lexer, *child));
         }
     }
 }

@@ -153,6 +153,7 @@ TEST(XmlPrinter, LaysOutByTheShapeOfTheTree) {
              "<r>\n<a xml:space='preserve'>\n x <b> y </b></a>\n\n  <s>\n    <![CDATA[ x < y ]]>\n  </s>\n</r>\n"},
             {"<r><e><![CDATA[a\nb]]><?p c\nd?><?p eeee ffff?></e></r>", "wrap: 8",
              "<r>\n  <e>\n<![CDATA[a\nb]]>\n<?p c\nd?>\n    <?p eeee ffff?>\n  </e>\n</r>\n"},
+            {"<r>&#32;&#32;a &nbsp; b&#10;<b>c&#32;&#32;</b> </r>", "", "<r>&#32; a &#32;b&#10;<b>c &#32;</b></r>\n"},
             {"<!DOCTYPE a><a><!--c--><?p?></a>", "add-xml-pi: yes",
              "<?xml version=\"1.0\"?>\n<!DOCTYPE a>\n<a>\n<!--c-->\n  <?p?>\n</a>\n"},
             {"<a><pre> aaaa bbbb cccc</pre></a>", "wrap: 12", "<a>\n<pre>\n aaaa bbbb cccc</pre>\n</a>\n"},
