@@ -24,13 +24,23 @@ bool IsBlankText(const MarkupLexer& lexer, const DocNode& node) {
     return node.kind == NodeText && TextOf(lexer, node).find_first_not_of(' ') == std::string_view::npos;
 }
 
-// Between the elements of content that holds no text, white space only lays the markup out.
+bool IsKnownInline(const DocNode* node) {
+    if (!node || (node->kind != NodeStartTag && node->kind != NodeEmptyTag)) return false;
+    const TagDef* tag = LookupTagDef(node->name);
+    return tag && (tag->model & ModelInline);
+}
+
+bool IsLayoutSpace(const MarkupLexer& lexer, const DocNode& node) {
+    return IsBlankText(lexer, node) && !IsContentSpaceBetween(node.prev, node.next);
+}
+
+// Elsewhere in content that holds no text, white space only lays the markup out.
 void DropLayoutSpaces(const MarkupLexer& lexer, DocNode& element) {
     for (const DocNode* child = element.firstChild; child; child = child->next) {
         if (child->kind == NodeText && !IsBlankText(lexer, *child)) return;
     }
     DocNode* child = element.firstChild;
-    while (child) child = IsBlankText(lexer, *child) ? DropNode(child) : child->next;
+    while (child) child = IsLayoutSpace(lexer, *child) ? DropNode(child) : child->next;
 }
 
 void TrimXmlEdges(const MarkupLexer& lexer, DocNode& element) {
@@ -117,6 +127,10 @@ bool KeepsXmlWhiteSpace(const DocNode& element) {
     }
     const auto isItsName = [&](std::string_view name) { return EqualNoCase(element.name, name); };
     return std::ranges::any_of(kNamesThatKeepSpace, isItsName) || GetTagParser(element) == ParsePreformatted;
+}
+
+bool IsContentSpaceBetween(const DocNode* previous, const DocNode* next) {
+    return IsKnownInline(previous) && IsKnownInline(next);
 }
 
 bool IsInXmlWhiteSpaceKept(const DocNode& node) {

@@ -17,6 +17,10 @@ void ParseXmlElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mo
 
 bool KeepsXmlWhiteSpace(const DocNode& element);
 
+// Whether white space between the two siblings is content. It is between two elements that the tag table knows as
+// inline, since it keeps their words apart; elsewhere, in content that holds no text, it only lays the markup out.
+bool IsContentSpaceBetween(const DocNode* previous, const DocNode* next);
+
 // Whether the white space of the node's content is read as it stands: it is inside every element for which
 // `KeepsXmlWhiteSpace` holds.
 bool IsInXmlWhiteSpaceKept(const DocNode& node);

@@ -14,9 +14,10 @@ namespace {
 // The characters that the reader takes for white space.
 constexpr std::string_view kWhiteChars = " \t\n\r\f";
 
-bool HasTextChild(const DocNode& node) {
+// Content with text, or with two elements side by side between which the reader would take white space for text.
+bool IsMixed(const DocNode& node) {
     const DocNode* child = node.firstChild;
-    while (child && child->kind != NodeText) child = child->next;
+    while (child && child->kind != NodeText && !IsContentSpaceBetween(child, child->next)) child = child->next;
     return child != nullptr;
 }
 
@@ -140,7 +141,7 @@ void PrintXmlElement(OutputSink& sink, PrintMode mode, size_t indent, const Mark
     FlushLine(sink, indent);
     if (IsEmptyElement(node)) PrintEmpty(sink, mode, indent, lexer, node);
     else if (KeepsXmlWhiteSpace(node)) PrintPreserved(sink, mode, lexer, node);
-    else if (HasTextChild(node)) PrintMixed(sink, mode, indent, lexer, node);
+    else if (IsMixed(node)) PrintMixed(sink, mode, indent, lexer, node);
     else PrintWithTagsOnOwnLines(sink, mode, indent, lexer, node);
     if (node.next) PrintLineEnd(sink, indent);
 }

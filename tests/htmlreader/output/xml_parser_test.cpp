@@ -16,6 +16,7 @@ TEST(XmlParser, BuildsTheTreeAsWritten) {
         {"lost<?xml version='1.0'?><!--c--><e/><a>x</a>lost", "", "#pi'xml version='1.0'?' #comment'c--' a('x')"},
         {"<a>x <b>y</b> z<c/> <c/></a>", "", "a('x ' b('y') ' z' c/ ' ' c/)"},
         {"<a>\n <b>x</b>\n <c/>\n</a>", "", "a(b('x') c/)"},
+        {"<p>\n<a>one</a> <a>two</a>\n<c/> <br/>\n</p>", "", "p(a('one') ' ' a('two') c/ br/)"},
         {"<s><![CDATA[ x < y ]]></s><s><![CDATA[ x ]></s>", "", "s(#cdata' x < y ') s"},
         {"<a><!--c--><?p?><%s%></a>", "", "a(#comment'c--' #pi'p?' #asp's')"},
         {"<a xml:space='preserve'> x <b> y </b></a>", "", "a[xml:space=preserve](' x ' b(' y '))"},
