@@ -1,5 +1,5 @@
 // Parses, cleans and prints. The input's first bytes choose the options and the passes; the rest is the markup. A tree
-// that no pass has changed is read back from what was printed, and must keep the content whose white space counts.
+// that no pass has changed is read back from what was printed, and must keep the content that is read as it stands.
 
 #include <algorithm>
 #include <array>
@@ -105,7 +105,7 @@ std::optional<KeptContent> KeptOnRoad(Parser parse, Printer print, std::string_v
     const bool plain =
         std::ranges::all_of(markup, [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
     if (!plain || OptSplit) return std::nullopt;
-    if (parse == ParseHtmlDocument && print == PrintTree) return KeptContent::FieldValues;
+    if (parse == ParseHtmlDocument && print == PrintTree) return KeptContent::LiteralText;
     if (!OptOutputXml) return std::nullopt;
     if (parse == ParseAsWritten && print == PrintTree) return KeptContent::Preformatted;
     if (parse == ParseXmlInput && print == PrintXmlTree) return KeptContent::XmlContent;
@@ -140,7 +140,7 @@ Reading ParsePassAndPrint(std::string_view choiceBytes, std::string_view markupT
     const Printer print = choices.ConsumeBool() ? PrintXmlTree : PrintTree;
     reading.printed = Printed(lexer, root.get(), print);
     if (readsBack) reading.kept = KeptOnRoad(reading.parse, print, markupText);
-    if (reading.kept && !ReadsBack(*root, *reading.kept)) reading.kept = std::nullopt;
+    if (reading.kept && !ReadsBack(lexer, *root, *reading.kept)) reading.kept = std::nullopt;
     if (reading.kept) reading.texts = KeptTexts(lexer, *root, *reading.kept);
     return reading;
 }

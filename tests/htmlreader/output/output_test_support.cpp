@@ -37,32 +37,54 @@ bool HasTextChild(const DocNode& node) {
     return false;
 }
 
+bool IsElement(const DocNode& node) { return node.kind == NodeStartTag || node.kind == NodeEmptyTag; }
+
+bool HoldsRawText(const DocNode& node) { return node.tagDef == TagScript || node.tagDef == TagStyle; }
+
 bool KeepsText(const DocNode& node, KeptContent kept) {
-    if (node.kind != NodeStartTag && node.kind != NodeEmptyTag) return false;
+    if (kept == KeptContent::XmlContent && (node.kind == NodeCData || node.kind == NodeProcInstr)) return true;
+    if (!IsElement(node)) return false;
     switch (kept) {
-        case KeptContent::FieldValues: return node.tagDef == TagTextarea;
+        case KeptContent::LiteralText: return node.tagDef == TagTextarea || HoldsRawText(node);
         case KeptContent::Preformatted: return GetTagParser(node) == ParsePreformatted;
         case KeptContent::XmlContent: return KeepsXmlWhiteSpace(node) || HasTextChild(node);
     }
     return false;
 }
 
+// The printer ends a processing instruction with a question mark.
+std::string_view WithoutPrintersEnd(const MarkupLexer& lexer, const DocNode& node) {
+    std::string_view text = TextOf(lexer, node);
+    if (node.kind == NodeProcInstr && text.ends_with('?')) text.remove_suffix(1);
+    return text;
+}
+
 void AppendTextInside(const MarkupLexer& lexer, const DocNode& node, std::string& text) {
     for (const DocNode* child = node.firstChild; child; child = child->next) {
         if (child->kind == NodeText || child->kind == NodeCData) text += TextOf(lexer, *child);
+        if (child->kind == NodeProcInstr) text += WithoutPrintersEnd(lexer, *child);
         AppendTextInside(lexer, *child, text);
     }
 }
 
+std::string TextInside(const MarkupLexer& lexer, const DocNode& node) {
+    std::string text;
+    AppendTextInside(lexer, node, text);
+    return text;
+}
+
+// Outside preformatted text, the printer puts the end tag of a script or style on a line of its own.
+std::string KeptTextOf(const MarkupLexer& lexer, const DocNode& node) {
+    if (!IsElement(node)) return std::string(WithoutPrintersEnd(lexer, node));
+    std::string text = node.name + ":" + TextInside(lexer, node);
+    if (HoldsRawText(node) && text.ends_with('\n')) text.pop_back();
+    return text;
+}
+
 void GatherKeptTexts(const MarkupLexer& lexer, const DocNode& node, KeptContent kept, std::vector<std::string>& texts) {
     for (const DocNode* child = node.firstChild; child; child = child->next) {
-        if (!KeepsText(*child, kept)) {
-            GatherKeptTexts(lexer, *child, kept, texts);
-            continue;
-        }
-        std::string text = child->name + ":";
-        AppendTextInside(lexer, *child, text);
-        texts.push_back(std::move(text));
+        if (KeepsText(*child, kept)) texts.push_back(KeptTextOf(lexer, *child));
+        else GatherKeptTexts(lexer, *child, kept, texts);
     }
 }
 
@@ -97,12 +119,22 @@ std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root
     return texts;
 }
 
-bool ReadsBack(const DocNode& root, KeptContent kept) {
-    // In XML output a field's value keeps its edges where an XML reader keeps white space; the HTML parsers trim them
-    // everywhere.
-    if (kept == KeptContent::FieldValues && OptOutputXml) {
-        return !AnyInTree(
-            root, [](const DocNode& node) { return node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node); });
+bool ReadsBack(const MarkupLexer& lexer, const DocNode& root, KeptContent kept) {
+    switch (kept) {
+        // In XML output a field's value keeps its edges where an XML reader keeps white space; the HTML parsers trim
+        // them everywhere.
+        case KeptContent::LiteralText:
+            return !OptOutputXml || !AnyInTree(root, [](const DocNode& node) {
+                return node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node);
+            });
+        // Read as written, a name in upper case stays so, and the tag table does not know it; and the text of a
+        // script or style is printed unescaped, for the HTML parsers, so that XML reads its markup characters as
+        // markup.
+        case KeptContent::Preformatted:
+            return !OptUppercaseTags && !AnyInTree(root, [&](const DocNode& node) {
+                return HoldsRawText(node) && TextInside(lexer, node).find_first_of("<&") != std::string::npos;
+            });
+        case KeptContent::XmlContent: return true;
     }
     return true;
 }

@@ -25,16 +25,18 @@ NodePtr ParseAsWritten(MarkupLexer& lexer);
 // What the printer writes for the node, to the end of the last line.
 std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&PrintTree) print = PrintTree);
 
-// Content whose every byte must come back when the printed tree is read again: the values of textarea fields, which
-// the HTML parsers read as they stand; preformatted text, which they strip of its tags, so that it is read back as
-// written; and in XML the elements that keep their white space or hold mixed content.
-enum class KeptContent { FieldValues, Preformatted, XmlContent };
+// Content whose every byte must come back when the printed tree is read again: the values of textarea fields and the
+// text of scripts and styles, which the HTML parsers read as they stand; preformatted text, which they strip of its
+// tags, so that it is read back as written; and in XML the elements that keep their white space or hold mixed content,
+// and the character data and processing instructions among the other elements.
+enum class KeptContent { LiteralText, Preformatted, XmlContent };
 
-// Each element's name and all the text and character data inside it; an element inside one taken is not taken again.
+// Each element's name and all the text, character data and processing instructions inside it; what lies inside an
+// element taken is not taken again.
 std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root, KeptContent kept);
 
 // Whether the printed tree can give the kept content back to the parser that reads it. False where the printer writes
 // for another reader, under the options now set.
-bool ReadsBack(const DocNode& root, KeptContent kept);
+bool ReadsBack(const MarkupLexer& lexer, const DocNode& root, KeptContent kept);
 
 }  // namespace html2qim

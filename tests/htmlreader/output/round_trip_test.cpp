@@ -1,4 +1,4 @@
-// Printing a tree and reading it back keeps every byte of the content whose white space counts.
+// Printing a tree and reading it back keeps every byte of the content that is read as it stands.
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,12 +38,15 @@ const OptionSets kWellFormedOptionSets = {
     "output-xml: yes\nclean: yes\nwrap: 10",
 };
 
-const Pieces kTexts = {"x", "yyy", "a b c d e f", " ", "  ", "\n", "\n\n", "\t", "&lt;", "&amp;", "longerthanthewrap"};
+const Pieces kTexts = {"x",     "yyy",    "a b c d e f", " ",      "  ",
+                       "\n",    "\n\n",   "\t",          "&lt;",   "&amp;",
+                       "a < b", "&nbsp;", "&#32;",       "&#160;", "longerthanthewrap"};
 
 // No lists: the reader writes their numbers into the text, and once more when it reads the text back.
 const Pieces kHtmlPieces = {
-    "<textarea>",       "</textarea>", "<p>",        "</p>", "<b>",      "</b>",       "<div>",   "</div>", "<br>",
-    "<select><option>", "</select>",   "<a href=x>", "</a>", "<!--c-->", "<!--d-->\n", "<?p q?>", "<xmp>",  "</xmp>",
+    "<textarea>", "</textarea>", "<script>",   "</script>", "<style>", "</style>",         "<p>",       "</p>",
+    "<b>",        "</b>",        "<div>",      "</div>",    "<br>",    "<select><option>", "</select>", "<a href=x>",
+    "</a>",       "<!--c-->",    "<!--d-->\n", "<?p q?>",   "<xmp>",   "</xmp>",
 };
 
 // No textarea: its value loses a space at each edge when the HTML parsers read it, but not when it is read as written.
@@ -75,6 +78,8 @@ const Pieces kXmlPieces = {
     "<?p q?>",
     "<![CDATA[ x < y ]]>",
     "<![CDATA[\n]]>",
+    "<![CDATA[a\n  b]]>",
+    "<?p a\n  b?>",
 };
 
 struct Road {
@@ -85,7 +90,7 @@ struct Road {
     Pieces pieces;
 };
 
-const Road kHtmlRoad = {ParseHtmlDocument, PrintTree, KeptContent::FieldValues, kHtmlOptionSets, kHtmlPieces};
+const Road kHtmlRoad = {ParseHtmlDocument, PrintTree, KeptContent::LiteralText, kHtmlOptionSets, kHtmlPieces};
 const Road kWrittenHtmlRoad = {ParseAsWritten, PrintTree, KeptContent::Preformatted, kWellFormedOptionSets,
                                kWrittenHtmlPieces};
 const Road kXmlRoad = {ParseXmlInput, PrintXmlTree, KeptContent::XmlContent, kWellFormedOptionSets, kXmlPieces};
@@ -95,7 +100,7 @@ void ExpectKeptAfterPrinting(const std::string& input, std::string_view configur
     std::string printed;
     {
         const TestDocument document(input, configuration, road.parse);
-        if (!ReadsBack(document.Root(), road.kept)) return;
+        if (!ReadsBack(document.Lexer(), document.Root(), road.kept)) return;
         before = KeptTexts(document.Lexer(), document.Root(), road.kept);
         printed = Printed(document.Lexer(), &document.Root(), road.print);
     }
@@ -118,10 +123,18 @@ std::string RandomMarkup(std::mt19937& random, const Pieces& pieces) {
     return markup;
 }
 
+// A longer run, or another, is asked for with these variables.
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+const int kRandomDocuments = FromEnvironment("HTML2QIM_RANDOM_DOCUMENTS", 300);
+const auto kRandomSeed = static_cast<std::mt19937::result_type>(FromEnvironment("HTML2QIM_RANDOM_SEED", 1));
+
 void ExpectKeptInRandomMarkup(const Road& road) {
-    constexpr int kDocuments = 300;
-    std::mt19937 random(1);
-    for (int i = 0; i < kDocuments; ++i) {
+    std::mt19937 random(kRandomSeed);
+    for (int i = 0; i < kRandomDocuments; ++i) {
         const std::string markup = RandomMarkup(random, road.pieces);
         for (const std::string_view options : road.optionSets) ExpectKeptAfterPrinting(markup, options, road);
     }
@@ -139,7 +152,25 @@ std::vector<std::string> SamplePages() {
     return pages;
 }
 
-TEST(RoundTrip, KeepsTheValuesOfFields) { ExpectKeptInRandomMarkup(kHtmlRoad); }
+TEST(RoundTrip, KeepsWhatOnceChanged) {
+    struct Case {
+        std::string_view input;
+        std::string_view configuration;
+        const Road& road;
+    };
+    const Case cases[] = {
+        {"<xmp><script>a<b</script></xmp>", "", kHtmlRoad},
+        {"<textarea> <!--c--> x</textarea>", "", kHtmlRoad},
+        {"<pre><textarea> a</textarea></pre>", "output-xml: yes", kWrittenHtmlRoad},
+        {"<s><![CDATA[a\nb]]></s>", "output-xml: yes", kXmlRoad},
+        {"<r>a &nbsp; b</r>", "output-xml: yes", kXmlRoad},
+        {"<r>a &#32; b</r>", "output-xml: yes", kXmlRoad},
+        {"<r>a &#160; b</r>", "output-xml: yes", kXmlRoad},
+    };
+    for (const Case& each : cases) ExpectKeptAfterPrinting(std::string(each.input), each.configuration, each.road);
+}
+
+TEST(RoundTrip, KeepsLiteralText) { ExpectKeptInRandomMarkup(kHtmlRoad); }
 
 TEST(RoundTrip, KeepsPreformattedText) { ExpectKeptInRandomMarkup(kWrittenHtmlRoad); }
 
