@@ -1,5 +1,8 @@
 #include "tests/htmlreader/output/output_test_support.h"
 
+#include <algorithm>
+
+#include "htmlreader/char_classes.h"
 #include "htmlreader/output/output_line.h"
 #include "htmlreader/output/xml_parser.h"
 #include "htmlreader/parser/preformatted_parser.h"
@@ -26,6 +29,7 @@ void MakeHtml(DocNode& node) {
         node.implied = true;
         UnlinkAttr(node, *mark);
     }
+    std::ranges::transform(node.name, node.name.begin(), [](char c) { return static_cast<char>(LowerChar(c)); });
     node.tagDef = LookupTagDef(node.name);
     for (DocNode* child = node.firstChild; child; child = child->next) MakeHtml(*child);
 }
@@ -127,9 +131,9 @@ bool ReadsBack(const MarkupLexer& lexer, const DocNode& root, KeptContent kept) 
             return !OptOutputXml || !AnyInTree(root, [](const DocNode& node) {
                 return node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node);
             });
-        // Read as written, a name in upper case stays so, and the tag table does not know it; and the text of a
-        // script or style is printed unescaped, for the HTML parsers, so that XML reads its markup characters as
-        // markup.
+        // In upper case, xmp, listing and plaintext are no preformatted elements to the XML reading, which then folds
+        // their white space; and the text of a script or style is printed unescaped, for the HTML parsers, so that XML
+        // reads its markup characters as markup.
         case KeptContent::Preformatted:
             return !OptUppercaseTags && !AnyInTree(root, [&](const DocNode& node) {
                 return HoldsRawText(node) && TextInside(lexer, node).find_first_of("<&") != std::string::npos;
