@@ -11,6 +11,7 @@
 #include "htmlreader/output/xml_parser.h"
 #include "htmlreader/output/xml_printer.h"
 #include "tests/htmlreader/output/output_test_support.h"
+#include "tests/support/random_markup.h"
 
 namespace html2qim {
 namespace {
@@ -123,18 +124,9 @@ std::string RandomMarkup(std::mt19937& random, const Pieces& pieces) {
     return markup;
 }
 
-// A longer run, or another, is asked for with these variables.
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
-
-const int kRandomDocuments = FromEnvironment("HTML2QIM_RANDOM_DOCUMENTS", 300);
-const auto kRandomSeed = static_cast<std::mt19937::result_type>(FromEnvironment("HTML2QIM_RANDOM_SEED", 1));
-
 void ExpectKeptInRandomMarkup(const Road& road) {
-    std::mt19937 random(kRandomSeed);
-    for (int i = 0; i < kRandomDocuments; ++i) {
+    std::mt19937 random(RandomSeed());
+    for (int documents = RandomDocuments(); documents > 0; --documents) {
         const std::string markup = RandomMarkup(random, road.pieces);
         for (const std::string_view options : road.optionSets) ExpectKeptAfterPrinting(markup, options, road);
     }
