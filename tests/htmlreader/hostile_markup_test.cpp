@@ -1,9 +1,6 @@
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <iterator>
-#include <random>
-#include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
