@@ -101,10 +101,12 @@ using Parser = NodePtr (*)(MarkupLexer& lexer);
 using Printer = decltype(&PrintTree);
 
 // Printed text reads back as the same tree only on these roads, in plain ASCII, and when no slide stands for the body.
+// Without quote-ampersand a text's '&' is printed as it stands, and where the first reading did not take it for a
+// reference, after a '<', reading it back may.
 std::optional<KeptContent> KeptOnRoad(Parser parse, Printer print, std::string_view markup) {
     const bool plain =
         std::ranges::all_of(markup, [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
-    if (!plain || OptSplit) return std::nullopt;
+    if (!plain || OptSplit || !OptQuoteAmpersand) return std::nullopt;
     if (parse == ParseHtmlDocument && print == PrintTree) return KeptContent::LiteralText;
     if (!OptOutputXml) return std::nullopt;
     if (parse == ParseAsWritten && print == PrintTree) return KeptContent::Preformatted;
