@@ -103,7 +103,8 @@ void PrintFieldValue(OutputSink& sink, PrintMode mode, size_t indent, const Mark
     const size_t lineIndent = atMargin ? 0 : indent;
     const bool trimmed = ReaderTrimsValue(node);
     PrintStartTag(sink, valueMode, lineIndent, lexer, node);
-    if (IsEmptyElement(node)) return;
+    // Unclosed, the start tag would take the text after it for the value.
+    if (PrintsClosedTag(lexer, node)) return;
     PrintSwallowedLineEnd(sink, lineIndent, lexer, node);
     if (trimmed && EdgeHasSpace(lexer, node.firstChild, false)) PutLineChar(' ');
     PrintChildren(sink, valueMode, lineIndent, lexer, node);

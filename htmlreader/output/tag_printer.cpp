@@ -25,6 +25,10 @@ bool IsEmptyElement(const DocNode& node) {
     return (node.kind == NodeEmptyTag || HasModel(node, ModelEmpty)) && !node.firstChild;
 }
 
+bool PrintsClosedTag(const MarkupLexer& lexer, const DocNode& node) {
+    return IsEmptyElement(node) && (OptOutputXml || lexer.hasXmlns);
+}
+
 bool EndsWithSpace(const MarkupLexer& lexer, const DocNode& node) {
     if (!HasModel(node, ModelInline)) return true;
     if (!node.prev) return !node.parent || EndsWithSpace(lexer, *node.parent);
@@ -54,7 +58,7 @@ void PrintStartTag(OutputSink& sink, PrintMode mode, size_t indent, const Markup
     PutLineString(node.kind == NodeEndTag ? "</" : "<");
     PrintName(node.name, OptUppercaseTags);
     PrintAttrs(sink, indent, lexer, node);
-    PutLineString(IsEmptyElement(node) && (OptOutputXml || lexer.hasXmlns) ? " />" : ">");
+    PutLineString(PrintsClosedTag(lexer, node) ? " />" : ">");
     if (node.kind == NodeEmptyTag || (mode & PrintModePre)) return;
 
     WrapIfFull(sink, indent);

@@ -11,6 +11,9 @@ namespace html2qim {
 // Whether the element is printed as one tag. One that was written with "/>" can have been given content by a repair.
 bool IsEmptyElement(const DocNode& node);
 
+// Whether the element's start tag is printed closed, as " />", and so needs no end tag.
+bool PrintsClosedTag(const MarkupLexer& lexer, const DocNode& node);
+
 // Whether white space comes before the node, so that a line break there changes nothing.
 bool EndsWithSpace(const MarkupLexer& lexer, const DocNode& node);
 

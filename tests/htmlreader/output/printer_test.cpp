@@ -66,6 +66,7 @@ TEST(HtmlPrinter, LaysOutEachKindOfElement) {
         {"<pre>a<style>b &amp; c</style></pre>", "", "<pre>\na<style>b & c</style></pre>\n"},
         {"<p id=a>b</p>", "uppercase-tags: yes", "<P id=\"a\">b</P>\n"},
         {"<p><textarea/></p>", "output-xml: yes", "<p><textarea /></p>\n"},
+        {"<p><textarea/>a</p>", "", "<p><textarea></textarea>a</p>\n"},
         {"<pre><textarea> a</textarea></pre>", "", "<pre>\n<textarea>  a</textarea></pre>\n"},
         {"<pre><textarea> a</textarea></pre>", "output-xml: yes", "<pre>\n<textarea> a</textarea></pre>\n"},
         {"<p xml:space='preserve'><textarea> a</textarea></p>", "output-xml: yes",
