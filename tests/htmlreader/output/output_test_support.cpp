@@ -126,10 +126,11 @@ std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root
 bool ReadsBack(const MarkupLexer& lexer, const DocNode& root, KeptContent kept) {
     switch (kept) {
         // In XML output a field's value keeps its edges where an XML reader keeps white space; the HTML parsers trim
-        // them everywhere.
+        // them everywhere. And the marker of a list item goes into the item's first text, once more on every reading.
         case KeptContent::LiteralText:
-            return !OptOutputXml || !AnyInTree(root, [](const DocNode& node) {
-                return node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node);
+            return !AnyInTree(root, [](const DocNode& node) {
+                return node.tagDef == TagLi ||
+                       (OptOutputXml && node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node));
             });
         // In upper case, xmp, listing and plaintext are no preformatted elements to the XML reading, which then folds
         // their white space; and the text of a script or style is printed unescaped, for the HTML parsers, so that XML
