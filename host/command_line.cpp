@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/quoted.h"
+
 namespace html2qim {
 namespace {
 
@@ -54,8 +56,6 @@ constexpr std::array kDevices = {Choice{"89", DEVICE_89}, Choice{"92", DEVICE_92
 constexpr std::array kFonts = {Choice{"small", FONT_SMALL}, Choice{"large", FONT_LARGE}, Choice{"both", FONT_BOTH}};
 
 using Reason = std::optional<std::string>;
-
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 Reason Choose(std::span<const Choice> choices, const char* what, const char* word, uint16_t& value) {
     for (const Choice& choice : choices) {

@@ -4,13 +4,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/quoted.h"
 #include "platform/files.h"
 #include "platform/temporary_files.h"
 
 namespace html2qim {
 namespace {
-
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 bool IsSameFile(const char* first, const char* second) {
     const std::optional<FileIdentity> identity = IdentifyFile(first);
