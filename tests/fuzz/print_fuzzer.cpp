@@ -104,9 +104,7 @@ using Printer = decltype(&PrintTree);
 // Without quote-ampersand a text's '&' is printed as it stands, and where the first reading did not take it for a
 // reference, after a '<', reading it back may.
 std::optional<KeptContent> KeptOnRoad(Parser parse, Printer print, std::string_view markup) {
-    const bool plain =
-        std::ranges::all_of(markup, [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
-    if (!plain || OptSplit || !OptQuoteAmpersand) return std::nullopt;
+    if (!std::ranges::all_of(markup, IsPlainAscii) || OptSplit || !OptQuoteAmpersand) return std::nullopt;
     if (parse == ParseHtmlDocument && print == PrintTree) return KeptContent::LiteralText;
     if (!OptOutputXml) return std::nullopt;
     if (parse == ParseAsWritten && print == PrintTree) return KeptContent::Preformatted;

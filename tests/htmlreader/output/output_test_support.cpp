@@ -13,6 +13,8 @@
 namespace html2qim {
 namespace {
 
+constexpr char kMarkedCharacters = '\x7F';
+
 void TurnIntoAside(DocNode& element, NodeKind kind) {
     element.kind = kind;
     element.name.clear();
@@ -77,10 +79,22 @@ std::string TextInside(const MarkupLexer& lexer, const DocNode& node) {
     return text;
 }
 
+// The reader gives a character outside plain ASCII the code that the device's character set has for it, which is
+// not always the character that it was: the printer writes that code, and reading it again may map it once more, or
+// take a pair of bytes for one character. Each run of such characters therefore stands as one mark.
+std::string WithCharactersMarked(std::string_view text) {
+    std::string marked;
+    for (const char c : text) {
+        if (IsPlainAscii(c)) marked += c;
+        else if (!marked.ends_with(kMarkedCharacters)) marked += kMarkedCharacters;
+    }
+    return marked;
+}
+
 // Outside preformatted text, the printer puts the end tag of a script or style on a line of its own.
 std::string KeptTextOf(const MarkupLexer& lexer, const DocNode& node) {
-    if (!IsElement(node)) return std::string(WithoutPrintersEnd(lexer, node));
-    std::string text = node.name + ":" + TextInside(lexer, node);
+    if (!IsElement(node)) return WithCharactersMarked(WithoutPrintersEnd(lexer, node));
+    std::string text = node.name + ":" + WithCharactersMarked(TextInside(lexer, node));
     if (HoldsRawText(node) && text.ends_with('\n')) text.pop_back();
     return text;
 }

@@ -31,8 +31,11 @@ std::string Printed(const MarkupLexer& lexer, const DocNode* node, decltype(&Pri
 // and the character data and processing instructions among the other elements.
 enum class KeptContent { LiteralText, Preformatted, XmlContent };
 
+// Printable ASCII, tab and line end.
+inline bool IsPlainAscii(char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < '\x7F'); }
+
 // Each element's name and all the text, character data and processing instructions inside it; what lies inside an
-// element taken is not taken again.
+// element taken is not taken again. Each run of other characters than plain ASCII stands as one mark.
 std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root, KeptContent kept);
 
 // Whether the printed tree can give the kept content back to the parser that reads it. False where the printer writes
