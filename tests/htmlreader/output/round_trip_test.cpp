@@ -158,6 +158,9 @@ TEST(RoundTrip, KeepsWhatOnceChanged) {
         {"<r>a &nbsp; b</r>", "output-xml: yes", kXmlRoad},
         {"<r>a &#32; b</r>", "output-xml: yes", kXmlRoad},
         {"<r>a &#160; b</r>", "output-xml: yes", kXmlRoad},
+        {"<textarea>&le;</textarea>", "", kHtmlRoad},
+        {"<r>Copyright \xC2\xA9</r>", "output-xml: yes", kXmlRoad},
+        {"<pre>Rapha\xC3\xABl</pre>", "output-xml: yes", kWrittenHtmlRoad},
     };
     for (const Case& each : cases) ExpectKeptAfterPrinting(std::string(each.input), each.configuration, each.road);
 }
