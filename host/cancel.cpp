@@ -14,13 +14,22 @@ constexpr std::array kCancellingSignals = {SIGINT, SIGTERM, SIGHUP};
 // What a shell shows for a process that a signal has ended: this plus the signal's number.
 constexpr int kSignalledStatus = 128;
 
+// The handler reads and writes these, so they must work without a lock.
 std::atomic<WindowHandle> CancelWindow;
 std::atomic<uint32_t> CancelMessage;
 std::atomic<int> Cancelling;
+static_assert(std::atomic<WindowHandle>::is_always_lock_free && std::atomic<uint32_t>::is_always_lock_free &&
+              std::atomic<int>::is_always_lock_free);
 
 void OnCancellingSignal(int signal) {
     Cancelling = signal;
     PostMessageA(CancelWindow, CancelMessage, 0, 0);
+}
+
+// nohup and a shell's background jobs keep a long run alive by having it ignore these.
+bool WasIgnoredAtStart(int signal) {
+    struct sigaction inherited {};
+    return sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -28,7 +37,9 @@ void OnCancellingSignal(int signal) {
 void CancelOnSignals(WindowHandle window, uint32_t message) {
     CancelWindow = window;
     CancelMessage = message;
-    for (const int signal : kCancellingSignals) std::signal(signal, OnCancellingSignal);
+    for (const int signal : kCancellingSignals) {
+        if (!WasIgnoredAtStart(signal)) std::signal(signal, OnCancellingSignal);
+    }
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -1,5 +1,6 @@
-// Ctrl-C, a hang-up and SIGTERM cancel the run. Once it has tidied up, the host ends by the same signal, as a program
-// without a handler would, so that a shell or a script that runs it stops too.
+// Ctrl-C, a hang-up and SIGTERM cancel the run, unless the host was started to ignore them. Once it has tidied up, the
+// host ends by the same signal, as a program without a handler would, so that a shell or a script that runs it stops
+// too.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,9 @@
 
 namespace html2qim {
 
-// From now on each of those signals posts the message to the window. A broken pipe and a file that grows beyond the
-// limit become failed writes instead of ending the process.
+// From now on each of those signals posts the message to the window, but for one that the host was started to
+// ignore, which stays ignored. A broken pipe and a file that grows beyond the limit become failed writes instead of
+// ending the process.
 void CancelOnSignals(WindowHandle window, uint32_t message);
 
 // The signal that has asked for a cancel, or 0.

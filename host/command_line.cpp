@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/quoted.h"
 
@@ -68,10 +69,31 @@ Reason Choose(std::span<const Choice> choices, const char* what, const char* wor
 
 bool IsSwitch(int found) { return std::ranges::find(kSwitches, found, &option::val) != kSwitches.end(); }
 
+// "--verbose" or "--version", and so on for more.
+std::string Alternatives(const std::vector<std::string>& words) {
+    std::string text = Quoted(words.front());
+    for (size_t i = 1; i < words.size(); ++i) text += (i + 1 == words.size() ? " or " : ", ") + Quoted(words[i]);
+    return text;
+}
+
+// getopt_long takes a prefix of one long switch for that switch, and gives the same answer for a prefix of several as
+// for a switch that it does not know.
+std::string UnknownLongSwitch(std::string_view given) {
+    const std::string_view name = given.substr(0, given.find('='));
+    std::vector<std::string> switches;
+    for (const option& known : kSwitches) {
+        if (!known.name) continue;
+        std::string candidate = std::string("--") + known.name;
+        if (candidate.starts_with(name)) switches.push_back(std::move(candidate));
+    }
+    if (switches.size() < 2) return "there is no switch " + Quoted(given);
+    return "the switch " + Quoted(name) + " may be " + Alternatives(switches);
+}
+
 // getopt_long's own words would begin with the program's path. `given` is the argument that it has just read.
 std::string Misused(int found, std::string_view given) {
     if (found == kMissingValue) return "the switch " + Quoted(given) + " needs a value";
-    if (optopt == 0) return "there is no switch " + Quoted(given);
+    if (optopt == 0) return UnknownLongSwitch(given);
     if (!IsSwitch(optopt)) return "there is no switch " + Quoted(std::string("-") + static_cast<char>(optopt));
     return "the switch " + Quoted(given.substr(0, given.find('='))) + " takes no value";
 }

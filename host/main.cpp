@@ -46,7 +46,7 @@ bool MayOverwrite(FrontEnd& frontEnd) {
     const std::string question = std::string("html2qim: overwrite \"") + frontEnd.commandLine.output + "\"?";
     if (console.IsInteractive()) {
         if (console.Ask(question)) return true;
-        console.PrintLine("html2qim: the existing file is kept");
+        if (!CancellingSignal()) console.PrintLine("html2qim: the existing file is kept");
     } else {
         console.PrintLine(question);
         console.PrintLine("html2qim: without a terminal the answer is No; --force answers Yes");

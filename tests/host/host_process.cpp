@@ -49,7 +49,8 @@ pid_t Fork(Attached attached, int& descriptor, int& outputFile, winsize& size) {
     return -1;
 }
 
-[[noreturn]] void BecomeHost(std::vector<std::string>& arguments) {
+[[noreturn]] void BecomeHost(std::vector<std::string>& arguments, const std::vector<int>& ignored) {
+    for (const int signal : ignored) std::signal(signal, SIG_IGN);
     arguments.insert(arguments.begin(), HTML2QIM_HOST);  // As a shell would give it, with the directory.
     std::vector<char*> pointers(arguments.size() + 1);
     for (size_t i = 0; i < arguments.size(); ++i) pointers[i] = arguments[i].data();
@@ -60,11 +61,12 @@ pid_t Fork(Attached attached, int& descriptor, int& outputFile, winsize& size) {
 
 }  // namespace
 
-HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached, unsigned short columns) {
+HostProcess::HostProcess(std::vector<std::string> arguments, Attached attached, unsigned short columns,
+                         const std::vector<int>& ignored) {
     winsize size{.ws_row = 0, .ws_col = columns, .ws_xpixel = 0, .ws_ypixel = 0};
     process_ = Fork(attached, descriptor_, outputFile_, size);
     if (process_ < 0) throw std::runtime_error("cannot start the host");
-    if (process_ == 0) BecomeHost(arguments);
+    if (process_ == 0) BecomeHost(arguments, ignored);
 }
 
 HostProcess::~HostProcess() {

@@ -13,11 +13,12 @@ namespace html2qim {
 enum class Attached { ToAPipe, ToATerminal, ToAPipeAndAFile, ToAPipeAndAFullDisk };
 
 // The host as a running program, with its standard output and standard error in one stream unless they are kept
-// apart. A terminal of 0 columns does not tell its width.
+// apart. A terminal of 0 columns does not tell its width. The host starts with the `ignored` signals ignored, as
+// nohup would start it.
 class HostProcess {
 public:
     explicit HostProcess(std::vector<std::string> arguments, Attached attached = Attached::ToAPipe,
-                         unsigned short columns = 0);
+                         unsigned short columns = 0, const std::vector<int>& ignored = {});
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;

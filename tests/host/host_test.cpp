@@ -120,6 +120,10 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"a.htm", "b.qim", "c", "d"}, 2, WrongUsage("there is an operand after INPUT and OUTPUT: \"c\"")},
              {{"--colour", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"--colour\"")},
              {{"-fh", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"-f\"")},
+             {{"--ver", "a.htm", "b.qim"}, 2, WrongUsage("the switch \"--ver\" may be \"--verbose\" or \"--version\"")},
+             {{"--v"}, 2, WrongUsage("the switch \"--v\" may be \"--verbose\" or \"--version\"")},
+             {{"--fo=small", "a.htm", "b.qim"}, 2, WrongUsage("the switch \"--fo\" may be \"--font\" or \"--force\"")},
+             {{"--verb", "--forc", "--fon=large", "a.opf", "c.qim"}, 0, HasSubstr("TEXT:Some bold text")},
              {{"--force=yes", "a.htm", "b.qim"}, 2, WrongUsage("the switch \"--force\" takes no value")},
              {{"a.htm", "b.qim", "--device"}, 2, WrongUsage("the switch \"--device\" needs a value")},
              {{"--device", "90", "a.htm", "b.qim"}, 2, WrongUsage("there is no device \"90\"")},
@@ -151,8 +155,8 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
         EXPECT_EQ(host.Finish(), expected.status) << host.Output();
         EXPECT_THAT(host.Output(), expected.output);
     }
-    EXPECT_THAT(scratch.Names(),
-                ElementsAre("a.htm", "a.opf", "dir", "full", "loud.qim", "old.qim", "pipe", "quiet.qim", "socket"));
+    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "c.qim", "dir", "full", "loud.qim", "old.qim", "pipe",
+                                             "quiet.qim", "socket"));
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 }
 
@@ -167,17 +171,39 @@ TEST_F(Host, PassesItsSwitchesOn) {
 }
 
 TEST_F(Host, AsksAndShowsABarOnATerminal) {
-    // Ctrl-C ends the host by its signal, which gives no exit status.
+    // Ctrl-C ends the host by its signal, which gives no exit status, and after it nothing is printed but the line's
+    // end.
+    constexpr std::string_view kQuestion = "html2qim: overwrite \"old.qim\"? [y/N] ";
     for (const auto& [keys, status] : {std::pair("\n", 1), {"no\n", 1}, {"\x03", -1}, {"y\n", 0}}) {
         EXPECT_EQ(ReadFile("old.qim"), "earlier");
         HostProcess host({"a.htm", "old.qim"}, Attached::ToATerminal);
-        ASSERT_TRUE(host.WaitFor("html2qim: overwrite \"old.qim\"? [y/N] "));
+        ASSERT_TRUE(host.WaitFor(kQuestion));
         host.Type(keys);
         EXPECT_EQ(host.Finish(), status) << host.Output();
         EXPECT_EQ(EndedBy(host, SIGINT), status == -1);
         EXPECT_EQ(host.WaitFor("####] 100%"), status == 0);
+        const std::string answered = host.Output().substr(host.Output().find(kQuestion) + kQuestion.size());
+        EXPECT_EQ(answered.find("html2qim: the existing file is kept") != std::string::npos, status == 1) << answered;
+        EXPECT_EQ(answered.find("html2qim: ") != std::string::npos, status == 1) << answered;
     }
     EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text");
+}
+
+// nohup and a shell's background jobs start a program with these ignored, to keep it running.
+TEST_F(Host, KeepsIgnoringTheSignalsThatItWasStartedToIgnore) {
+    // The trace of this text overfills the pipe, which holds the conversion up until the signal has come. The picture
+    // is scaled after that.
+    scratch.Write("wide.bmp", MakeBmp({300, 200, [](int x, int) { return GreyPixel(x % 256); }}));
+    scratch.Write("a.htm", std::string(1'000'000, 'a') + "<img src=wide.bmp>");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        HostProcess host({"--verbose", "--force", "a.opf", "old.qim"}, Attached::ToAPipe, 0, {signal});
+        ASSERT_TRUE(host.WaitFor("TEXT:"));
+        host.Signal(signal);
+        ASSERT_EQ(host.Finish(), 0) << signal << ": " << host.WaitStatus();
+        EXPECT_NE(host.Output().find("\nsrc=bmp:"), std::string::npos);  // Megabytes of it: it is not shown.
+        EXPECT_EQ(ReadBook(ReadFile("old.qim")).pictures.size(), 1U);
+        scratch.Write("old.qim", "earlier");
+    }
 }
 
 TEST_F(Host, FitsItsBarToTheTerminalAndErasesIt) {
