@@ -6,19 +6,17 @@
 
 #include "converter/book_assembly.h"
 #include "converter/html_driver.h"
+#include "converter/input_path.h"
 #include "converter/notices.h"
 #include "converter/package_driver.h"
-#include "converter/paths.h"
 #include "converter/progress.h"
 #include "html2qim.h"
 #include "htmlreader/run_flags.h"
-#include "htmlreader/strings_equal.h"
 #include "platform/files.h"
 
 namespace html2qim {
 namespace {
 
-constexpr size_t kExtensionSize = 3;
 constexpr float kDonePercent = 100;
 constexpr const char* kOutOfMemory = "out of memory";
 
@@ -45,22 +43,19 @@ private:
 };
 
 struct Driver {
-    std::string_view extension;
-    std::string_view capitalExtension;
+    InputKind kind;
     DriverResult (*convert)(Conversion&);
     const char* failureText;
 };
 
 constexpr std::array kDrivers = {
-    Driver{"htm", "HTM", ConvertHtmlBook, "HTML convert failed."},
-    Driver{"opf", "OPF", ConvertPackageBook, "OEB convert failed."},
+    Driver{InputKind::Page, ConvertHtmlBook, "HTML convert failed."},
+    Driver{InputKind::Package, ConvertPackageBook, "OEB convert failed."},
 };
 
-const Driver* FindDriver(std::string_view extension) {
+const Driver* FindDriver(InputKind kind) {
     for (const Driver& driver : kDrivers) {
-        if (StringsEqual(extension, driver.extension) || StringsEqual(extension, driver.capitalExtension)) {
-            return &driver;
-        }
+        if (driver.kind == kind) return &driver;
     }
     return nullptr;
 }
@@ -94,11 +89,13 @@ bool ConvertOrReport(const Driver& driver, const Request& request) {
     return false;
 }
 
-// An extension without a driver goes through the motions, up to the last progress message, and writes nothing.
+// A refused input is told of first. One whose extension names no driver then goes through the motions, up to the
+// last progress message, and writes nothing.
 bool Run(const Request& request) {
-    const size_t dot = FindExtensionDot(request.inputPath);
-    if (request.inputPath.size() > MAX_INPUT_PATH_LENGTH || dot == std::string_view::npos) return false;
-    const Driver* driver = FindDriver(request.inputPath.substr(dot + 1, kExtensionSize));
+    const InputKind kind = FindInputKind(request.inputPath);
+    if (const std::optional<std::string> refusal = RefusedInputPath(request.inputPath)) PrintNotice(refusal->c_str());
+    if (kind == InputKind::Refused) return false;
+    const Driver* driver = FindDriver(kind);
     const bool finished =
         driver ? ConvertOrReport(*driver, request) : MayWriteTo(request.outputPath) && !PollForCancel();
     if (finished) ReportProgress(kDonePercent);

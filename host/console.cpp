@@ -87,7 +87,6 @@ void Console::ShowProgress(unsigned percent) {
 void Console::PrintLine(std::string_view text) {
     Print(text);
     Print("\n");
-    hasSpoken_ = true;
 }
 
 bool Console::Ask(std::string_view question) {
@@ -108,7 +107,6 @@ ssize_t Console::OnDiagnostics(void* console, const char* bytes, size_t size) {
     const bool isNotice = self.inNotice_ || text.starts_with(kNoticePrefix);
     if (isNotice ? !CancellingSignal() : self.verbose_) self.Print(text);
     self.inNotice_ = isNotice && !text.ends_with('\n');
-    self.hasSpoken_ |= isNotice;
     return static_cast<ssize_t>(size);
 }
 

@@ -29,9 +29,6 @@ public:
     // True for an answer that begins with y. Ctrl-C, a hang-up or SIGTERM counts as No.
     bool Ask(std::string_view question);
 
-    // Whether the user has been told anything, be it by the library or through `PrintLine`.
-    bool HasSpoken() const { return hasSpoken_; }
-
 private:
     struct StreamCloser {
         void operator()(std::FILE* stream) const { std::fclose(stream); }
@@ -49,7 +46,6 @@ private:
     const bool tracesShareTheTerminal_;
     bool barIsShown_ = false;
     bool inNotice_ = false;
-    bool hasSpoken_ = false;
     Stream diagnostics_;
     Stream traces_;
 };

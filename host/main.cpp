@@ -9,6 +9,7 @@
 #include "host/cancel.h"
 #include "host/command_line.h"
 #include "host/console.h"
+#include "host/input_path.h"
 #include "host/output_path.h"
 #include "html2qim.h"
 
@@ -64,16 +65,6 @@ int OnMessageBox(WindowHandle /*owner*/, const char* text, const char* /*caption
     return BOX_ANSWER_OK;
 }
 
-// The library refuses some input paths without a word.
-void ExplainRefusal(Console& console, const char* input) {
-    if (std::strlen(input) > MAX_INPUT_PATH_LENGTH) {
-        console.PrintLine("html2qim: the input's path is longer than " + std::to_string(MAX_INPUT_PATH_LENGTH) +
-                          " bytes");
-    } else {
-        console.PrintLine(std::string("html2qim: \"") + input + "\" has none of the extensions .htm, .html and .opf");
-    }
-}
-
 // True when the book has been written.
 bool WriteBook(const CommandLine& commandLine) {
     FrontEnd frontEnd{commandLine};
@@ -86,9 +77,6 @@ bool WriteBook(const CommandLine& commandLine) {
     HandlePostedMessages();
     SetMessageBoxHandler(nullptr, nullptr);
     ReleaseWindow(window);
-    if (!written && !CancellingSignal() && !frontEnd.console.HasSpoken()) {
-        ExplainRefusal(frontEnd.console, commandLine.input);
-    }
     return written;
 }
 
@@ -110,11 +98,11 @@ int PrintOut(std::string_view text) {
 int Run(const CommandLine& commandLine) {
     if (commandLine.help) return PrintOut(HelpText());
     if (commandLine.version) return PrintOut(VersionText());
-    if (const std::optional<std::string> reason = RefusedOutput(commandLine.input, commandLine.output)) {
-        std::fprintf(stderr, "html2qim: %s\n", reason->c_str());
-        return kFailed;
-    }
-    return ConvertBook(commandLine);
+    std::optional<std::string> reason = RefusedInput(commandLine.input);
+    if (!reason) reason = RefusedOutput(commandLine.input, commandLine.output);
+    if (!reason) return ConvertBook(commandLine);
+    std::fprintf(stderr, "html2qim: %s\n", reason->c_str());
+    return kFailed;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace html2qim {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -70,23 +71,37 @@ TEST_F(Entry, OpensTheFileThatIsNamed) {
     EXPECT_EQ(ShownLines(BookOf("b.OPF")), "one|two|three");
 }
 
-TEST_F(Entry, RefusesSomePathsWithoutAWord) {
+// Each refusal is told before anything is asked. An extension that names no driver then goes through the motions.
+TEST_F(Entry, SaysWhyItRefusesAPath) {
     scratch.Write("book.qim", "earlier");
     const std::string longest = scratch.Root() + Repeated("/", 191 - scratch.Root().size()) + "in/a.htm";
     const std::string tooLong = '/' + longest;
-    for (const char* input : {static_cast<const char*>(nullptr), "", ".htm", "readme", tooLong.c_str()}) {
-        EXPECT_EQ(ConvertPath(input), 0);
-        EXPECT_TRUE(boxes.empty() && progress.empty() && errors.empty());
+    const std::string noExtension = " has none of the extensions .htm, .html and .opf";
+    for (const auto& [input, reason] : {
+             std::pair<std::string, std::string>{"", "\"\"" + noExtension},
+             {".htm", "\".htm\"" + noExtension},
+             {"readme", "\"readme\"" + noExtension},
+             {"in\\readme", "\"in/readme\"" + noExtension},
+             {tooLong, "the input's path is longer than 199 bytes"},
+         }) {
+        EXPECT_EQ(ConvertPath(input.c_str()), 0);
+        EXPECT_THAT(notices, ElementsAre(reason));
+        EXPECT_TRUE(boxes.empty() && progress.empty());
     }
-    EXPECT_EQ(html2qim_main(longest.c_str(), nullptr, DEVICE_92, FONT_SMALL, nullptr), 0);
-
-    for (const char* input : {"a.txt", "a.Htm", "a.ht"}) {
+    for (const char* input : {"a.txt", "a.Htm", "a.ht", "a.\x1Btxt"}) {
         EXPECT_EQ(ConvertPath(input), 0);
+        EXPECT_THAT(notices, ElementsAre(HasSubstr(noExtension)));
+        EXPECT_THAT(notices, Not(Contains(HasSubstr("\x1B"))));
         EXPECT_THAT(boxes, ElementsAre(kQuestion));
         EXPECT_THAT(progress, ElementsAre(100));
     }
     ExpectOnlyTheEarlierBook();
+
+    EXPECT_EQ(ConvertPath(nullptr), 0);
+    EXPECT_EQ(html2qim_main(longest.c_str(), nullptr, DEVICE_92, FONT_SMALL, nullptr), 0);
+    EXPECT_TRUE(notices.empty() && boxes.empty() && progress.empty() && errors.empty());
     EXPECT_EQ(ConvertPath(longest.c_str()), 1);
+    EXPECT_THAT(notices, IsEmpty());
 }
 
 TEST_F(Entry, AsksBeforeItReadsOrOverwrites) {

@@ -128,9 +128,6 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"a.htm", "b.qim", "--device"}, 2, WrongUsage("the switch \"--device\" needs a value")},
              {{"--device", "90", "a.htm", "b.qim"}, 2, WrongUsage("there is no device \"90\"")},
              {{"--font", "huge", "a.htm", "b.qim"}, 2, WrongUsage("there is no font \"huge\"")},
-             {{"gone.htm", "b.qim"},
-              1,
-              AllOf(StartsWith("html2qim: cannot open"), HasSubstr("This file cannot be opened."))},
              {{"--force", "a.txt", "old.qim"}, 1, HasSubstr("none of the extensions")},
              {{std::string(196, 'a') + ".htm", "b.qim"}, 1, HasSubstr("longer than 199 bytes")},
              {{"--force", "a.htm", ".\\a.htm"}, 1, HasSubstr("is the input itself")},
@@ -189,6 +186,39 @@ TEST_F(Host, AsksAndShowsABarOnATerminal) {
     EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text");
 }
 
+// Nothing is asked, and nothing drawn, for an input that cannot give a book: only the reason is shown.
+TEST_F(Host, ChecksTheInputFirst) {
+    scratch.Write("chapter.htm/x", "");
+    scratch.Write("notes.txt", "notes");
+    ASSERT_EQ(mkfifo("pipe.htm", S_IRUSR | S_IWUSR), 0);
+    std::filesystem::create_symlink("/dev/null", "null.htm");
+    const std::string tooLong = std::string(196, 'a') + ".htm";
+    scratch.Write(tooLong, "<p>long");
+    const std::string noExtension = " has none of the extensions .htm, .html and .opf";
+    for (const auto& [input, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"missing.html", "cannot open the input \"missing.html\": No such file or directory"},
+             {"missing.opf", "cannot open the input \"missing.opf\": No such file or directory"},
+             {"chapter.htm", "the input \"chapter.htm\" is a directory"},
+             {"pipe.htm", "the input \"pipe.htm\" is no regular file"},
+             {"null.htm", "the input \"null.htm\" is no regular file"},
+             {"notes.txt", "\"notes.txt\"" + noExtension},
+             {"missing.txt", "\"missing.txt\"" + noExtension},
+             {"readme", "\"readme\"" + noExtension},
+             {tooLong, "the input's path is longer than 199 bytes"},
+         }) {
+        for (const auto& [attached, force] : {std::pair(Attached::ToAPipe, false), {Attached::ToATerminal, true}}) {
+            std::vector<std::string> arguments = {input, "old.qim"};
+            if (force) arguments.insert(arguments.begin(), "--force");
+            HostProcess host(arguments, attached);
+            EXPECT_EQ(host.Finish(), 1);
+            std::string output = host.Output();
+            std::erase(output, '\r');
+            EXPECT_EQ(output, "html2qim: " + reason + "\n");
+        }
+    }
+    EXPECT_EQ(ReadFile("old.qim"), "earlier");
+}
+
 // nohup and a shell's background jobs start a program with these ignored, to keep it running.
 TEST_F(Host, KeepsIgnoringTheSignalsThatItWasStartedToIgnore) {
     // The trace of this text overfills the pipe, which holds the conversion up until the signal has come. The picture
@@ -218,7 +248,6 @@ TEST_F(Host, FitsItsBarToTheTerminalAndErasesIt) {
              {{"--force", "a.htm", "old.qim"}, 40, 39},
              {{"--force", "a.htm", "old.qim"}, 8, 7},
              {{"--force", "a.htm", "old.qim"}, 7, 0},
-             {{"--force", "a.txt", "old.qim"}, 40, 39},
          }) {
         HostProcess host(expected.arguments, Attached::ToATerminal, expected.columns);
         host.Finish();
