@@ -24,7 +24,11 @@ size_t TotalLength(const std::vector<std::string>& chunks) {
 void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slot) {
     const std::string path = files.MultiFileMode ? slot : files.InputDirectory + slot;
     File file = OpenForReading(path);
-    if (!file) return;
+    if (!file) {
+        // A frame that cannot be opened has been told of while the frames were gathered.
+        if (!files.MultiFileMode) PrintWarning(DescribeFileError("left out the chapter", path));
+        return;
+    }
     ParsedFile parsed(std::move(file), path);
 
     const size_t offset = TotalLength(files.TextChunks);

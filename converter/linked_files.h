@@ -24,7 +24,7 @@ struct LinkedFiles {
 void CheckFileCount(size_t count);
 
 // Reads the files, in order, into the book's records and text, and releases them. One that cannot be opened is
-// skipped without a message; when none can, throws `ConversionFailure`.
+// skipped, with a warning for a package's chapter; when none can, throws `ConversionFailure`.
 void ParseLinkedFiles(BookState& book, LinkedFiles& files);
 
 void FreeLinkedFiles(LinkedFiles& files);

@@ -123,22 +123,28 @@ TEST_F(Entry, SaysWhyItFailsAndKeepsTheEarlierBook) {
     scratch.Write("in/gone.opf", Manifest({"gone.htm"}));
     scratch.Write("in/none.opf", Manifest({"style.css"}));
     scratch.Write("book.qim", "earlier");
-    for (const auto& [name, box, reason] : {
-             std::tuple("in/missing.htm", kCannotOpen, "missing.htm\": No such file"),
-             {"in/missing.opf", kCannotOpen, "missing.opf\": No such file"},
-             {"in/dir.htm", kCannotOpen, "Is a directory"},
-             {"in/empty.htm", kHtmlFailed, "empty.htm\" has no body"},
-             {"in/long.htm", kHtmlFailed, "50000 runs"},
-             {"in/crowd.htm", kHtmlFailed, "50 HTML files"},
-             {"in/crowd.opf", kPackageFailed, "50 HTML files"},
-             {"in/empty.opf", kPackageFailed, "empty.htm\" has no body"},
-             {"in/gone.opf", kPackageFailed, "gone.htm"},
-             {"in/none.opf", kPackageFailed, "names no HTML file"},
+    struct Case {
+        const char* name;
+        std::string box;
+        testing::Matcher<const std::vector<std::string>&> notices;
+    };
+    for (const Case& expected : {
+             Case{"in/missing.htm", kCannotOpen, ElementsAre(HasSubstr("missing.htm\": No such file"))},
+             {"in/missing.opf", kCannotOpen, ElementsAre(HasSubstr("missing.opf\": No such file"))},
+             {"in/dir.htm", kCannotOpen, ElementsAre(HasSubstr("Is a directory"))},
+             {"in/empty.htm", kHtmlFailed, ElementsAre(HasSubstr("empty.htm\" has no body"))},
+             {"in/long.htm", kHtmlFailed, ElementsAre(HasSubstr("50000 runs"))},
+             {"in/crowd.htm", kHtmlFailed, ElementsAre(HasSubstr("50 HTML files"))},
+             {"in/crowd.opf", kPackageFailed, ElementsAre(HasSubstr("50 HTML files"))},
+             {"in/empty.opf", kPackageFailed, ElementsAre(HasSubstr("empty.htm\" has no body"))},
+             {"in/gone.opf", kPackageFailed,
+              ElementsAre(HasSubstr("left out the chapter"), HasSubstr("none of the book's HTML files"))},
+             {"in/none.opf", kPackageFailed, ElementsAre(HasSubstr("names no HTML file"))},
          }) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(Convert(name), 0);
-        EXPECT_THAT(boxes, ElementsAre(kQuestion, box));
-        EXPECT_THAT(notices, ElementsAre(HasSubstr(reason)));
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(Convert(expected.name), 0);
+        EXPECT_THAT(boxes, ElementsAre(kQuestion, expected.box));
+        EXPECT_THAT(notices, expected.notices);
         EXPECT_THAT(progress, IsEmpty());
         ExpectOnlyTheEarlierBook();
     }

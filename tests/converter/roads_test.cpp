@@ -1,5 +1,7 @@
 // Whole books, through the exported functions, in the large font: 36 letters make a line and 12 lines a page.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -119,13 +121,19 @@ TEST_F(Roads, APackageJoinsItsChaptersAndLinksLeadToThem) {
     scratch.Write("a.htm", "<p><a href=b.html>b</a> <a href=" + deep + ">c</a> <a href=gone.htm>g</a>" + kPage);
     scratch.Write("b.html", "\xEF\xBB\xBF<p>two" + kPage);
     scratch.Write(deep, "<p><a href=a.htm>three</a>");
-    scratch.Write("book.opf", Manifest({"a.htm", "gone.htm", "b.html", deep}));
+    scratch.Write("dir.htm/x", "");
+    ASSERT_EQ(mkfifo(scratch.PathOf("pipe.htm").c_str(), S_IRUSR | S_IWUSR), 0);
+    scratch.Write("book.opf", Manifest({"a.htm", "gone.htm", "b.html", "dir.htm", deep, "pipe.htm"}));
 
+    // A chapter that cannot be read is left out, and named.
     const StoredBook book = BookOf("book.opf");
     EXPECT_EQ(ShownLines(book), "b c g" + Repeated("|x", 11) + "/x|two" + Repeated("|x", 10) + "/x|x|three");
     EXPECT_THAT(TargetPages(book), ElementsAre(2, 3, 0, 1));
     EXPECT_THAT(boxes, IsEmpty());
-    EXPECT_THAT(notices, IsEmpty());
+    const std::string leftOut = "warning: left out the chapter \"" + scratch.Root() + '/';
+    EXPECT_THAT(notices,
+                ElementsAre(leftOut + "gone.htm\": No such file or directory", leftOut + "dir.htm\": Is a directory",
+                            leftOut + "pipe.htm\": Operation not supported"));
     EXPECT_THAT(traces, testing::AllOf(testing::StartsWith("\n href= \n"), testing::EndsWith("\n TEXT:three\n")));
 }
 

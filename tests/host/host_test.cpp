@@ -100,6 +100,7 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
     ASSERT_EQ(mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
     MakeSocketFile("socket");
     std::filesystem::create_symlink("/dev/full", "full");
+    scratch.Write("gaps.opf", R"(<manifest><item href="a.htm"/><item href="gone.htm"/></manifest>)");
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -115,6 +116,9 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"--version"}, 1, kCannotShow, Attached::ToAPipeAndAFullDisk},
              {{"a.opf", "quiet.qim"}, 0, ""},
              {{"--verbose", "a.opf", "loud.qim"}, 0, AllOf(HasSubstr("<b>"), HasSubstr("TEXT:Some bold text"))},
+             {{"gaps.opf", "gaps.qim"},
+              0,
+              "html2qim: warning: left out the chapter \"./gone.htm\": No such file or directory\n"},
              {{}, 2, WrongUsage("INPUT and OUTPUT are missing")},
              {{"a.htm"}, 2, WrongUsage("OUTPUT is missing")},
              {{"a.htm", "b.qim", "c", "d"}, 2, WrongUsage("there is an operand after INPUT and OUTPUT: \"c\"")},
@@ -152,8 +156,8 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
         EXPECT_EQ(host.Finish(), expected.status) << host.Output();
         EXPECT_THAT(host.Output(), expected.output);
     }
-    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "c.qim", "dir", "full", "loud.qim", "old.qim", "pipe",
-                                             "quiet.qim", "socket"));
+    EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "c.qim", "dir", "full", "gaps.opf", "gaps.qim",
+                                             "loud.qim", "old.qim", "pipe", "quiet.qim", "socket"));
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 }
 
