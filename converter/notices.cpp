@@ -32,8 +32,11 @@ std::string QuotePath(std::string_view path) {
 std::string LastSystemError() { return std::generic_category().message(errno); }
 
 std::string DescribeFileError(std::string_view what, std::string_view path) {
-    const std::string reason = LastSystemError();
-    return std::string(what) + ' ' + QuotePath(path) + ": " + reason;
+    return DescribeFileError(what, path, errno);
+}
+
+std::string DescribeFileError(std::string_view what, std::string_view path, int error) {
+    return std::string(what) + ' ' + QuotePath(path) + ": " + std::generic_category().message(error);
 }
 
 void ReportCannotOpen(std::string_view path) {

@@ -26,8 +26,9 @@ std::string QuotePath(std::string_view path);
 // The system's words for `errno`.
 std::string LastSystemError();
 
-// For example: cannot open "a.htm": Permission denied
+// For example: cannot open "a.htm": Permission denied. The reason is `error`, or else `errno`.
 std::string DescribeFileError(std::string_view what, std::string_view path);
+std::string DescribeFileError(std::string_view what, std::string_view path, int error);
 
 // Shows the box for a document that cannot be opened, after a notice with its name and the reason in `errno`.
 void ReportCannotOpen(std::string_view path);

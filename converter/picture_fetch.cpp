@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <type_traits>
 
 #include "converter/notices.h"
 #include "converter/picture_bits.h"
@@ -73,6 +74,32 @@ std::optional<ImageBitmap> ReadBitmap(const std::string& path, const Device& dev
     return ImageBitmap{*header, std::move(*bits)};
 }
 
+// What a step of the fetch made, or none and why. The picture code leaves the system's reason in `errno` when it
+// could not store or read a file. `RunStep` clears it before the step and reads it right after, so that the reason
+// tells of that step alone, and is 0 for a missing or damaged picture.
+template <typename T>
+struct Step {
+    std::optional<T> made;
+    int error = 0;
+};
+
+template <typename Call>
+auto RunStep(Call call) -> Step<typename std::invoke_result_t<Call>::value_type> {
+    errno = 0;
+    auto made = call();
+    const int error = made ? 0 : errno;
+    return {std::move(made), error};
+}
+
+Step<ImageBitmap> ReadPicture(ImageType type, const std::string& source, const Device& device,
+                              const TemporaryDirectory& directory) {
+    const Step<std::string> bmp = RunStep([&] { return ToBmpFile(type, source, directory); });
+    if (!bmp.made) return {std::nullopt, bmp.error};
+    const Step<std::string> mono = RunStep([&] { return ToMonochromeFile(type, *bmp.made, device.page, directory); });
+    if (!mono.made) return {std::nullopt, mono.error};
+    return RunStep([&] { return ReadBitmap(*mono.made, device); });
+}
+
 // A missing or damaged picture is left out without a word, but one that the system cannot store is named, since on a
 // full disk that is every picture.
 bool IsStorageFault(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO; }
@@ -90,12 +117,11 @@ std::optional<ImageBitmap> FetchPicture(const ImageEntry& entry, PictureWorkspac
     if (!directory) return std::nullopt;
 
     const std::string source = SourcePath(entry.directory, *entry.src);
-    errno = 0;
-    OptionalPath path = ToBmpFile(entry.type, source, directory);
-    if (path) path = ToMonochromeFile(entry.type, *path, workspace.device.page, directory);
-    std::optional<ImageBitmap> bitmap = path ? ReadBitmap(*path, workspace.device) : std::nullopt;
-    if (!bitmap && IsStorageFault(errno)) PrintWarning(DescribeFileError("left out the picture", source));
-    return bitmap;
+    Step<ImageBitmap> bitmap = ReadPicture(entry.type, source, workspace.device, directory);
+    if (!bitmap.made && IsStorageFault(bitmap.error)) {
+        PrintWarning(DescribeFileError("left out the picture", source, bitmap.error));
+    }
+    return std::move(bitmap.made);
 }
 
 FitResult FitImageToBox(std::string_view path, PixelSize box, const TemporaryDirectory& directory) {
