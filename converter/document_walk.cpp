@@ -23,7 +23,8 @@ constexpr auto kParagraphEnders = std::to_array<std::string_view>({"p", "ol", "u
 
 constexpr auto kNoHeadings = std::to_array<std::string_view>({"hr", "header"});
 constexpr auto kNumberedHeadings = std::to_array<std::string_view>({"h1", "h2", "h3", "h4", "h5", "h6"});
-constexpr auto kScripts = std::to_array<std::string_view>({"script", "applet"});
+// The walk makes no record of any text inside these.
+constexpr auto kUnrecordedElements = std::to_array<std::string_view>({"script", "applet"});
 constexpr auto kAnchorAttributes = std::to_array<std::string_view>({"name", "id"});
 
 // The texts are borrowed from the tree.
@@ -38,7 +39,7 @@ struct Walk {
 
     size_t recordedEnd = base;
     bool NewParagraphPending = false;
-    size_t openScripts = 0;  // Scripts and applets around the node: none of their text makes a record.
+    size_t openUnrecorded = 0;  // The unrecorded elements around the node.
     bool InHeading = false;
     bool InLink = false;
     std::string_view LinkTarget{};
@@ -139,7 +140,7 @@ bool IsUnrecordedText(const Walk& walk, const DocNode& node) {
 
 void EnterText(Walk& walk, const DocNode& node) {
     if (IsHeading(*node.parent)) walk.InHeading = true;
-    if (walk.openScripts == 0 && IsUnrecordedText(walk, node)) RecordText(walk, node);
+    if (walk.openUnrecorded == 0 && IsUnrecordedText(walk, node)) RecordText(walk, node);
     ClearMarks(walk);
 }
 
@@ -160,12 +161,12 @@ void Enter(Walk& walk, const DocNode& node) {
     else if (StringsEqual(node.name, "a")) NoteLinkElement(walk, node.attrs);
     else if (StringsEqual(node.name, "img")) EnterPicture(walk, node);
     else if (IsOneOf(node.name, kNumberedHeadings)) NoteHeadingAnchor(walk, node.attrs);
-    else if (IsOneOf(node.name, kScripts)) ++walk.openScripts;
+    else if (IsOneOf(node.name, kUnrecordedElements)) ++walk.openUnrecorded;
 }
 
 void Leave(Walk& walk, const DocNode& node) {
     if (IsHeading(node)) BreakParagraph(walk);
-    else if (IsOneOf(node.name, kScripts)) --walk.openScripts;
+    else if (IsOneOf(node.name, kUnrecordedElements)) --walk.openUnrecorded;
 }
 
 // The next node in document order; every element that ends before it is left.

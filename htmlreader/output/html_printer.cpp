@@ -17,11 +17,11 @@ bool HasBlockChild(const DocNode& node) {
     return child != nullptr;
 }
 
-bool HoldsRawText(const DocNode& node) { return node.tagDef == TagStyle || node.tagDef == TagScript; }
+bool IsPrintedUnescaped(const DocNode& node) { return node.tagDef == TagStyle || node.tagDef == TagScript; }
 
 // The reader takes the text of a script or style as it stands, so it is printed unescaped wherever it is.
 PrintMode ChildrenMode(PrintMode mode, const DocNode& node) {
-    return HoldsRawText(node) ? mode | PrintModeCData : mode;
+    return IsPrintedUnescaped(node) ? mode | PrintModeCData : mode;
 }
 
 bool IsPreformatted(const DocNode& node) { return node.tagDef && node.tagDef->parser == ParsePreformatted; }
@@ -164,7 +164,7 @@ void PrintTree(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexe
     else if (node->tagDef == TagTextarea) PrintFieldValue(sink, mode, indent, lexer, *node);
     else if (mode & PrintModePre) PrintFlowingElement(sink, mode, indent, lexer, *node);
     else if (IsEmptyElement(*node)) PrintEmptyElement(sink, mode, indent, lexer, *node);
-    else if (IsPreformatted(*node) || HoldsRawText(*node)) PrintVerbatimElement(sink, mode, indent, lexer, *node);
+    else if (IsPreformatted(*node) || IsPrintedUnescaped(*node)) PrintVerbatimElement(sink, mode, indent, lexer, *node);
     else if (HasModel(*node, ModelInline)) PrintInlineElement(sink, mode, indent, lexer, *node);
     else PrintBlockElement(sink, mode, indent, lexer, *node);
 }

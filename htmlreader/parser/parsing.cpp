@@ -20,12 +20,15 @@ const auto StrippedInlineTags = std::to_array({
     TagSmall,    TagSpan, TagStrong, TagQ,    TagS,   TagStrike, TagU,    TagSup, TagB,   TagAcronym, TagAbbr,
 });
 
-// A book shows no text of these: no list marker goes into it, and no anchor's span grows over it.
-bool HidesItsText(const DocNode& element) { return element.tagDef == TagTitle || element.tagDef == TagApplet; }
+// A book shows no text of these, so no list marker goes into it, and no anchor's span grows over it.
+bool ShutsOutMarkersAndSpans(const DocNode& element) {
+    return element.tagDef == TagTitle || element.tagDef == TagApplet;
+}
 
 class HiddenTextScope {
 public:
-    HiddenTextScope(MarkupLexer& lexer, const DocNode& element) : lexer_(lexer), hides_(HidesItsText(element)) {
+    HiddenTextScope(MarkupLexer& lexer, const DocNode& element)
+        : lexer_(lexer), hides_(ShutsOutMarkersAndSpans(element)) {
         lexer_.hiddenElements += hides_;
     }
     ~HiddenTextScope() {
@@ -50,9 +53,12 @@ void DiscardDoctypeText(MarkupLexer& lexer, const DocNode& doctype) {
 
 // A discarded title, style or script takes its content with it, as it would in its place, so that the content does
 // not become text of the element around. An applet's content stays, lest a lone start tag take the rest of the page.
-void DiscardHiddenContent(MarkupLexer& lexer, NodePtr tag) {
-    const bool hides = tag->tagDef == TagTitle || tag->tagDef == TagStyle || tag->tagDef == TagScript;
-    if (!hides || tag->kind != NodeStartTag) return;
+bool TakesItsContentAway(const DocNode& tag) {
+    return tag.kind == NodeStartTag && (tag.tagDef == TagTitle || tag.tagDef == TagStyle || tag.tagDef == TagScript);
+}
+
+void DiscardWithContent(MarkupLexer& lexer, NodePtr tag) {
+    if (!TakesItsContentAway(*tag)) return;
     const NodePtr holder = CreateNode(NodeRoot);
     ParseElementContent(lexer, AppendChild(*holder, std::move(tag)), ModeSkipSpace);
 }
@@ -145,7 +151,7 @@ Next LeaveBefore(MarkupLexer& lexer, NodePtr token) {
 Next Discard(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
     Warn(lexer, element, *token, Warning::DiscardingUnexpected);
     if (token->kind == NodeDoctype) DiscardDoctypeText(lexer, *token);
-    else DiscardHiddenContent(lexer, std::move(token));
+    else DiscardWithContent(lexer, std::move(token));
     return Next::Continue;
 }
 

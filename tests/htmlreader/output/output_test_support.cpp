@@ -45,13 +45,13 @@ bool HasTextChild(const DocNode& node) {
 
 bool IsElement(const DocNode& node) { return node.kind == NodeStartTag || node.kind == NodeEmptyTag; }
 
-bool HoldsRawText(const DocNode& node) { return node.tagDef == TagScript || node.tagDef == TagStyle; }
+bool IsPrintedUnescaped(const DocNode& node) { return node.tagDef == TagScript || node.tagDef == TagStyle; }
 
 bool KeepsText(const DocNode& node, KeptContent kept) {
     if (kept == KeptContent::XmlContent && (node.kind == NodeCData || node.kind == NodeProcInstr)) return true;
     if (!IsElement(node)) return false;
     switch (kept) {
-        case KeptContent::LiteralText: return node.tagDef == TagTextarea || HoldsRawText(node);
+        case KeptContent::LiteralText: return node.tagDef == TagTextarea || IsPrintedUnescaped(node);
         case KeptContent::Preformatted: return GetTagParser(node) == ParsePreformatted;
         case KeptContent::XmlContent: return KeepsXmlWhiteSpace(node) || HasTextChild(node);
     }
@@ -95,7 +95,7 @@ std::string WithCharactersMarked(std::string_view text) {
 std::string KeptTextOf(const MarkupLexer& lexer, const DocNode& node) {
     if (!IsElement(node)) return WithCharactersMarked(WithoutPrintersEnd(lexer, node));
     std::string text = node.name + ":" + WithCharactersMarked(TextInside(lexer, node));
-    if (HoldsRawText(node) && text.ends_with('\n')) text.pop_back();
+    if (IsPrintedUnescaped(node) && text.ends_with('\n')) text.pop_back();
     return text;
 }
 
@@ -151,7 +151,7 @@ bool ReadsBack(const MarkupLexer& lexer, const DocNode& root, KeptContent kept) 
         // reads its markup characters as markup.
         case KeptContent::Preformatted:
             return !OptUppercaseTags && !AnyInTree(root, [&](const DocNode& node) {
-                return HoldsRawText(node) && TextInside(lexer, node).find_first_of("<&") != std::string::npos;
+                return IsPrintedUnescaped(node) && TextInside(lexer, node).find_first_of("<&") != std::string::npos;
             });
         case KeptContent::XmlContent: return true;
     }
