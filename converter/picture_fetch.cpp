@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <type_traits>
 
 #include "converter/notices.h"
 #include "converter/picture_bits.h"
@@ -23,7 +22,15 @@ constexpr std::string_view kDitheredName = "dorvi.bmp";
 constexpr std::string_view kEscapedSpace = "%20";
 constexpr int kWidthStep = 8;  // A scaled picture's rows are whole bytes.
 
-using OptionalPath = std::optional<std::string>;
+// What a step of the fetch made, or none and why: the reason that a writer gave when the system refused it a file, and
+// 0 for a missing or damaged picture.
+template <typename T>
+struct Step {
+    std::optional<T> made;
+    int error = 0;
+};
+
+using PathStep = Step<std::string>;
 
 const TemporaryDirectory& WorkDirectory(PictureWorkspace& workspace) {
     if (!workspace.directory && !workspace.directory.emplace()) {
@@ -40,28 +47,31 @@ std::string SourcePath(std::string path, std::string_view src) {
     return path.append(src);
 }
 
-OptionalPath PathIf(bool written, const std::string& path) { return written ? OptionalPath(path) : std::nullopt; }
+PathStep PathIf(const WriteResult& written, const std::string& path) {
+    if (!written) return {std::nullopt, written.error};
+    return {path};
+}
 
-OptionalPath ToBmpFile(ImageType type, const std::string& source, const TemporaryDirectory& directory) {
+PathStep ToBmpFile(ImageType type, const std::string& source, const TemporaryDirectory& directory) {
     const std::string converted = directory.PathOf(kConvertedName);
     switch (type) {
-        case ImageType::Bmp: return source;
+        case ImageType::Bmp: return {source};
         case ImageType::Jpeg: return PathIf(jpeg_to_bmp_file(source, converted), converted);
         case ImageType::Gif: return PathIf(gif_to_bmp_file(source, converted), converted);
         case ImageType::Png: return PathIf(png_to_bmp_file(source, converted), converted);
     }
-    return std::nullopt;
+    return {};
 }
 
 // A BMP source that is black and white already is not scaled, only cut to the device's limits.
-OptionalPath ToMonochromeFile(ImageType type, const std::string& bmp, PixelSize page,
-                              const TemporaryDirectory& directory) {
+PathStep ToMonochromeFile(ImageType type, const std::string& bmp, PixelSize page, const TemporaryDirectory& directory) {
     const int bitCount = ReadBmpBitCount(bmp);
-    if (bitCount == 1 && type == ImageType::Bmp) return bmp;
+    if (bitCount == 1 && type == ImageType::Bmp) return {bmp};
 
-    const FitResult fit = FitImageToBox(bmp, page, directory);
-    if (fit != FitResult::Fits) return PathIf(fit == FitResult::Scaled, directory.PathOf(kConvertedName));
-    if (bitCount == 1) return bmp;
+    const BoxFit fit = FitImageToBox(bmp, page, directory);
+    if (fit.result == FitResult::Scaled) return {directory.PathOf(kConvertedName)};
+    if (fit.result == FitResult::Failed) return {std::nullopt, fit.error};
+    if (bitCount == 1) return {bmp};
     const std::string dithered = directory.PathOf(kDitheredName);
     return PathIf(dither_bmp_to_mono(bmp, dithered), dithered);
 }
@@ -74,30 +84,15 @@ std::optional<ImageBitmap> ReadBitmap(const std::string& path, const Device& dev
     return ImageBitmap{*header, std::move(*bits)};
 }
 
-// What a step of the fetch made, or none and why. The picture code leaves the system's reason in `errno` when it
-// could not store or read a file. `RunStep` clears it before the step and reads it right after, so that the reason
-// tells of that step alone, and is 0 for a missing or damaged picture.
-template <typename T>
-struct Step {
-    std::optional<T> made;
-    int error = 0;
-};
-
-template <typename Call>
-auto RunStep(Call call) -> Step<typename std::invoke_result_t<Call>::value_type> {
-    errno = 0;
-    auto made = call();
-    const int error = made ? 0 : errno;
-    return {std::move(made), error};
-}
-
+// Only the writers give a reason. What is read at the end is a file that its writer found complete, or a BMP source,
+// which is left out without a word when it cannot be read.
 Step<ImageBitmap> ReadPicture(ImageType type, const std::string& source, const Device& device,
                               const TemporaryDirectory& directory) {
-    const Step<std::string> bmp = RunStep([&] { return ToBmpFile(type, source, directory); });
+    const PathStep bmp = ToBmpFile(type, source, directory);
     if (!bmp.made) return {std::nullopt, bmp.error};
-    const Step<std::string> mono = RunStep([&] { return ToMonochromeFile(type, *bmp.made, device.page, directory); });
+    const PathStep mono = ToMonochromeFile(type, *bmp.made, device.page, directory);
     if (!mono.made) return {std::nullopt, mono.error};
-    return RunStep([&] { return ReadBitmap(*mono.made, device); });
+    return {ReadBitmap(*mono.made, device)};
 }
 
 // A missing or damaged picture is left out without a word, but one that the system cannot store is named, since on a
@@ -124,20 +119,22 @@ std::optional<ImageBitmap> FetchPicture(const ImageEntry& entry, PictureWorkspac
     return std::move(bitmap.made);
 }
 
-FitResult FitImageToBox(std::string_view path, PixelSize box, const TemporaryDirectory& directory) {
+BoxFit FitImageToBox(std::string_view path, PixelSize box, const TemporaryDirectory& directory) {
     const std::optional<PixelSize> size = ReadBmpSize(path);
-    if (!size) return FitResult::Failed;
-    if (size->width <= box.width && size->height <= box.height) return FitResult::Fits;
+    if (!size) return {FitResult::Failed};
+    if (size->width <= box.width && size->height <= box.height) return {FitResult::Fits};
 
     const float scale = std::max(ScaleFor(size->width, box.width), ScaleFor(size->height, box.height));
     const int width = ScaledSide(size->width, scale) / kWidthStep * kWidthStep;
     const int height = ScaledSide(size->height, scale);
-    if (width == 0 || height == 0) return FitResult::Failed;
+    if (width == 0 || height == 0) return {FitResult::Failed};
 
     const std::string zoomed = directory.PathOf(kZoomedName);
-    const bool scaled = zoom_file(path, zoomed, 0, 0, width, height) && ReduceBmpTo8Bits(zoomed) &&
-                        dither_bmp_to_mono(zoomed, directory.PathOf(kConvertedName));
-    return scaled ? FitResult::Scaled : FitResult::Failed;
+    WriteResult written = zoom_file(path, zoomed, 0, 0, width, height);
+    if (written) written = ReduceBmpTo8Bits(zoomed);
+    if (written) written = dither_bmp_to_mono(zoomed, directory.PathOf(kConvertedName));
+    if (!written) return {FitResult::Failed, written.error};
+    return {FitResult::Scaled};
 }
 
 }  // namespace html2qim

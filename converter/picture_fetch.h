@@ -21,7 +21,12 @@ std::optional<ImageBitmap> FetchPicture(const ImageEntry& entry, PictureWorkspac
 
 enum class FitResult { Fits, Scaled, Failed };
 
+struct BoxFit {
+    FitResult result;
+    int error = 0;  // When it failed, the reason that a writer gave, as `errno`; 0 for a picture that cannot be used.
+};
+
 // Scales a BMP file that is larger than the box down to it, and dithers it into the directory's "temp.bmp".
-FitResult FitImageToBox(std::string_view path, PixelSize box, const TemporaryDirectory& directory);
+BoxFit FitImageToBox(std::string_view path, PixelSize box, const TemporaryDirectory& directory);
 
 }  // namespace html2qim

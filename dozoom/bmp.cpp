@@ -163,12 +163,13 @@ DeviceRecord picbmp_open(const std::string& name, std::string_view mode) {
     return bmp;
 }
 
-bool picbmp_close(Picbmp& bmp) {
-    if (bmp.reading) return true;
-    const bool arrived =
-        bmp.ownedFile ? CloseFile(std::move(bmp.ownedFile)) : std::fflush(bmp.file) == 0 && !std::ferror(bmp.file);
-    if (!arrived) std::fprintf(GetDiagnosticStream(), "%s: write failed.\n", bmp.name.c_str());
-    return arrived && bmp.rows_done > 0 && bmp.rows_done == bmp.header.biHeight;
+WriteResult picbmp_close(Picbmp& bmp) {
+    if (bmp.reading) return kWriteComplete;
+    const bool whole = bmp.rows_done > 0 && bmp.rows_done == bmp.header.biHeight;
+    const WriteResult closed =
+        bmp.ownedFile ? FinishFile(std::move(bmp.ownedFile), whole) : FlushStream(bmp.file, whole);
+    if (!closed && closed.error != 0) std::fprintf(GetDiagnosticStream(), "%s: write failed.\n", bmp.name.c_str());
+    return closed;
 }
 
 const char* picbmp_get_name(const Picbmp& bmp) { return bmp.name.c_str(); }

@@ -2,7 +2,7 @@
 
 namespace html2qim {
 
-bool pic_close(Pic pic) {
+WriteResult pic_close(Pic pic) {
     const DeviceRecord record = std::move(pic.data);
     return pic.ops->close(record.get());
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dozoom/window.h"
+#include "platform/files.h"
 
 namespace html2qim {
 
@@ -26,7 +27,7 @@ using DeviceRecord = std::shared_ptr<void>;
 // The row routines work on as many pixels as their buffer holds, from column `x0` on.
 struct Pic_ops {
     DeviceRecord (*open)(const std::string& name, std::string_view mode);
-    bool (*close)(void* record);
+    WriteResult (*close)(void* record);
     const char* (*get_name)(void* record);
     void (*slot3)(void* record);
     void (*slot4)(void* record);
@@ -52,8 +53,8 @@ struct Pic {
     DeviceRecord data{};
 };
 
-// False when a picture that was opened for writing is not complete.
-bool pic_close(Pic pic);
+// Not complete when a picture that was opened for writing is not.
+WriteResult pic_close(Pic pic);
 
 const char* pic_get_name(const Pic& pic);
 int pic_get_nchan(const Pic& pic);

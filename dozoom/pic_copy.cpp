@@ -79,7 +79,7 @@ bool pic_save(const Pic& pic, const std::string& name) {
         return false;
     }
     pic_copy(pic, *target);
-    return pic_close(std::move(*target));
+    return pic_close(std::move(*target)).complete;
 }
 
 }  // namespace html2qim

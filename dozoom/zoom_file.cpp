@@ -19,7 +19,16 @@ constexpr const char* kDefaultWindow = "blackman";
 
 std::string AsFileName(std::string_view path) { return (path == kStandardStreamName ? "./" : "") + std::string(path); }
 
-[[noreturn]] void CannotGet(const std::string& name) { FailZoom("can't get %s\n", name.c_str()); }
+constexpr const char* kCannotGet = "can't get %s\n";
+
+[[noreturn]] void CannotGet(const std::string& name) { FailZoom(kCannotGet, name.c_str()); }
+
+// The system's reason is taken before the message is written.
+WriteResult CannotCreate(const std::string& name) {
+    const WriteResult refused = OpenRefused();
+    std::fprintf(GetDiagnosticStream(), kCannotGet, name.c_str());
+    return refused;
+}
 
 Pic Open(const std::string& name, std::string_view mode) {
     std::optional<Pic> pic = pic_open(name, mode);
@@ -74,28 +83,29 @@ void ZoomPicture(const Pic& source, const Pic& target, Window_box to, const Zoom
     zoom_opt(source, pic_get_window(source), target, to, xFilter, yFilter, settings.rules);
 }
 
-bool ZoomAllPictures(const std::string& sourceName, const std::string& targetName, const Window_box& to,
-                     const ZoomSettings& settings) {
+WriteResult ZoomAllPictures(const std::string& sourceName, const std::string& targetName, const Window_box& to,
+                            const ZoomSettings& settings) {
     Pic source = Open(sourceName, "rb");
     // Creating the target would empty a source that is the same file.
     if (IdentifyFile(targetName) == IdentifyFile(sourceName)) CannotGet(targetName);
-    Pic target = Open(targetName, "wb");
+    std::optional<Pic> target = pic_open(targetName, "wb");
+    if (!target) return CannotCreate(targetName);
     do {
-        ZoomPicture(source, target, to, settings);
-    } while (pic_next_picture(source) && pic_next_picture(target));
+        ZoomPicture(source, *target, to, settings);
+    } while (pic_next_picture(source) && pic_next_picture(*target));
     pic_close(std::move(source));
-    return pic_close(std::move(target));
+    return pic_close(std::move(*target));
 }
 
 }  // namespace
 
-bool zoom_file(std::string_view sourcePath, std::string_view targetPath, int x0, int y0, int nx, int ny,
-               const ZoomSettings& settings) {
+WriteResult zoom_file(std::string_view sourcePath, std::string_view targetPath, int x0, int y0, int nx, int ny,
+                      const ZoomSettings& settings) {
     const Window_box to = BoxAt(ToCoordinate(x0), ToCoordinate(y0), ToCoordinate(nx), ToCoordinate(ny));
     try {
         return ZoomAllPictures(AsFileName(sourcePath), AsFileName(targetPath), to, settings);
     } catch (const ZoomFailure&) {
-        return false;
+        return kWriteGivenUp;
     } catch (const std::bad_alloc&) {
         std::fprintf(GetDiagnosticStream(), "Assertion failed: %s line %d: p\n", "dozoom/zoom_file.cpp", __LINE__);
         throw;

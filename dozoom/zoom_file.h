@@ -23,10 +23,10 @@ struct ZoomSettings {
     ScaleRules rules{};
 };
 
-// Scales the whole of a BMP file into the `nx` by `ny` pixels at `x0`, `y0` of a new 24-bit BMP file. True only when
-// that file is complete; otherwise the reason is on the diagnostic stream, and what the file holds is of no use. Both
-// paths always name files, never a standard stream. The only exception that leaves it is `std::bad_alloc`.
-[[nodiscard]] bool zoom_file(std::string_view sourcePath, std::string_view targetPath, int x0, int y0, int nx, int ny,
-                             const ZoomSettings& settings = {});
+// Scales the whole of a BMP file into the `nx` by `ny` pixels at `x0`, `y0` of a new 24-bit BMP file. When that file
+// is not complete, the reason is also on the diagnostic stream, and what the file holds is of no use. Both paths always
+// name files, never a standard stream. The only exception that leaves it is `std::bad_alloc`.
+[[nodiscard]] WriteResult zoom_file(std::string_view sourcePath, std::string_view targetPath, int x0, int y0, int nx,
+                                    int ny, const ZoomSettings& settings = {});
 
 }  // namespace html2qim

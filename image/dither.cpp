@@ -82,19 +82,23 @@ void dither_write_header(std::FILE* output, const BmpHeader& source, uint16_t bi
 
 }  // namespace
 
-bool DitherBmp(std::string_view source, std::string_view target, const DitherSettings& settings) {
+WriteResult DitherBmp(std::string_view source, std::string_view target, const DitherSettings& settings) {
     std::optional<DitherInput> input = dither_open_bmp(source);
     const std::optional<DitherTables> tables = dither_init(settings.dither_mode, kCubeSide, kCubeSide, kCubeSide);
-    if (!input || !tables) return false;
+    if (!input || !tables) return kWriteGivenUp;
     File output = OpenForWriting(target);
     if (!output) {
-        PrintFileError(target);
-        return false;
+        const WriteResult refused = OpenRefused();
+        PrintFileError(target, refused.error);
+        return refused;
     }
     dither_write_header(output.get(), input->header, settings.dither_out_bits, tables->palette);
-    return dither_rows(*input, output.get(), settings, *tables) && CloseFile(std::move(output));
+    const bool dithered = dither_rows(*input, output.get(), settings, *tables);
+    return FinishFile(std::move(output), dithered);
 }
 
-bool dither_bmp_to_mono(std::string_view source, std::string_view target) { return DitherBmp(source, target, {}); }
+WriteResult dither_bmp_to_mono(std::string_view source, std::string_view target) {
+    return DitherBmp(source, target, {});
+}
 
 }  // namespace html2qim

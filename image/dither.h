@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "image/dither_tables.h"
+#include "platform/files.h"
 
 namespace html2qim {
 
@@ -17,10 +18,10 @@ struct DitherSettings {
     bool dither_noise = false;     // The first row starts from random errors, the same for every picture.
 };
 
-// True when the target is complete. It is not touched when the source is refused (see `dither_open_bmp`).
-[[nodiscard]] bool DitherBmp(std::string_view source, std::string_view target, const DitherSettings& settings);
+// The target is not touched when the source is refused (see `dither_open_bmp`).
+[[nodiscard]] WriteResult DitherBmp(std::string_view source, std::string_view target, const DitherSettings& settings);
 
 // One bit a pixel; a set bit is white.
-[[nodiscard]] bool dither_bmp_to_mono(std::string_view source, std::string_view target);
+[[nodiscard]] WriteResult dither_bmp_to_mono(std::string_view source, std::string_view target);
 
 }  // namespace html2qim

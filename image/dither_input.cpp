@@ -1,6 +1,7 @@
 #include "image/dither_input.h"
 
 #include <bit>
+#include <cerrno>
 
 #include "image/byte_order.h"
 #include "image/indexed_row.h"
@@ -42,7 +43,7 @@ RgbQuad PixelAt(const DitherInput& input, size_t x) {
 std::optional<DitherInput> dither_open_bmp(std::string_view path) {
     File file = OpenForReading(path);
     if (!file) {
-        PrintFileError(path);
+        PrintFileError(path, errno);
         return std::nullopt;
     }
     if (!BeginsAsBmp(file.get())) {

@@ -46,12 +46,13 @@ Bitmap DecodeBitmap(FREE_IMAGE_FORMAT format, std::string bytes) {
     return Bitmap(stream ? FreeImage().FreeImage_LoadFromMemory(format, stream.get(), 0) : nullptr);
 }
 
-bool SaveAsBmp(const Bitmap& bitmap, std::string_view path) {
-    if (!bitmap) return false;
+WriteResult SaveAsBmp(const Bitmap& bitmap, std::string_view path) {
+    if (!bitmap) return kWriteGivenUp;
     File file = OpenForWriting(path);
+    if (!file) return OpenRefused();
     FreeImageIO calls = {ReadStream, WriteStream, SeekStream, TellStream};
-    return file && FreeImage().FreeImage_SaveToHandle(FIF_BMP, bitmap.get(), &calls, file.get(), 0) &&
-           CloseFile(std::move(file));
+    const bool saved = FreeImage().FreeImage_SaveToHandle(FIF_BMP, bitmap.get(), &calls, file.get(), 0);
+    return FinishFile(std::move(file), saved);
 }
 
 }  // namespace html2qim

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "image/free_image_library.h"
+#include "platform/files.h"
 
 namespace html2qim {
 
@@ -35,7 +36,7 @@ std::optional<std::string> ReadPictureFile(std::string_view path, std::string_vi
 // None when the bytes are no picture of that format. The caller has checked the size that they claim.
 Bitmap DecodeBitmap(FREE_IMAGE_FORMAT format, std::string bytes);
 
-// True when there is a bitmap and its file is complete.
-[[nodiscard]] bool SaveAsBmp(const Bitmap& bitmap, std::string_view path);
+// Given up when there is no bitmap.
+[[nodiscard]] WriteResult SaveAsBmp(const Bitmap& bitmap, std::string_view path);
 
 }  // namespace html2qim

@@ -228,11 +228,13 @@ bool gif_parse_stream(std::FILE* gif, std::FILE* gif_out, int wantedImage, const
     return images >= wantedImage;
 }
 
-bool gif_to_bmp_file(std::string_view source, std::string_view target) {
+WriteResult gif_to_bmp_file(std::string_view source, std::string_view target) {
     const File gif = OpenForReading(source);
-    if (!gif) return false;
+    if (!gif) return kWriteGivenUp;
     File gif_out = OpenForWriting(target);
-    return gif_out && gif_parse_stream(gif.get(), gif_out.get(), 1, {}) && CloseFile(std::move(gif_out));
+    if (!gif_out) return OpenRefused();
+    const bool decoded = gif_parse_stream(gif.get(), gif_out.get(), 1, {});
+    return FinishFile(std::move(gif_out), decoded);
 }
 
 }  // namespace html2qim

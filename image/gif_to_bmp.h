@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace html2qim {
 
 struct GifSettings {
@@ -18,7 +20,7 @@ struct GifSettings {
 // show only when `gif_out` is closed.
 [[nodiscard]] bool gif_parse_stream(std::FILE* gif, std::FILE* gif_out, int wantedImage, const GifSettings& settings);
 
-// The first image, with 8 bits a pixel. True when the target is complete.
-[[nodiscard]] bool gif_to_bmp_file(std::string_view source, std::string_view target);
+// The first image, with 8 bits a pixel.
+[[nodiscard]] WriteResult gif_to_bmp_file(std::string_view source, std::string_view target);
 
 }  // namespace html2qim

@@ -17,10 +17,11 @@ Bitmap LoadSoundBmp(std::string_view path) {
 
 }  // namespace
 
-bool ReduceBmpTo8Bits(std::string_view path) {
+WriteResult ReduceBmpTo8Bits(std::string_view path) {
     const FreeImageSession session;
     const Bitmap picture = LoadSoundBmp(path);
-    return !picture || SaveAsBmp(Bitmap(FreeImage().FreeImage_ConvertTo8Bits(picture.get())), path);
+    if (!picture) return kWriteComplete;
+    return SaveAsBmp(Bitmap(FreeImage().FreeImage_ConvertTo8Bits(picture.get())), path);
 }
 
 }  // namespace html2qim

@@ -106,10 +106,10 @@ std::optional<std::string> CheckedCopy(std::string_view rest) {
 
 }  // namespace
 
-bool jpeg_to_bmp_file(std::string_view source, std::string_view target) {
+WriteResult jpeg_to_bmp_file(std::string_view source, std::string_view target) {
     std::optional<std::string> bytes = ReadPictureFile(source, kSignature);
     if (bytes) bytes = CheckedCopy(*bytes);
-    if (!bytes) return false;
+    if (!bytes) return kWriteGivenUp;
     const FreeImageSession session;
     return SaveAsBmp(DecodeBitmap(FIF_JPEG, std::move(*bytes)), target);
 }

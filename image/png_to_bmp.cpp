@@ -68,11 +68,12 @@ Bitmap WithByteChannels(Bitmap picture) {
 
 }  // namespace
 
-bool png_to_bmp_file(std::string_view source, std::string_view target) {
+WriteResult png_to_bmp_file(std::string_view source, std::string_view target) {
     const FreeImageSession session;
     Bitmap picture = LoadPng(source);
     if (picture) picture = OnPage(std::move(picture));
-    return picture && SaveAsBmp(WithByteChannels(std::move(picture)), target);
+    if (!picture) return kWriteGivenUp;
+    return SaveAsBmp(WithByteChannels(std::move(picture)), target);
 }
 
 }  // namespace html2qim

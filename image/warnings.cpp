@@ -1,6 +1,5 @@
 #include "image/warnings.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -11,8 +10,8 @@ namespace html2qim {
 
 void print_warning(const char* text) { std::fprintf(GetDiagnosticStream(), "%s\n", text); }
 
-void PrintFileError(std::string_view path) {
-    std::fprintf(GetDiagnosticStream(), "%.*s: %s\n", static_cast<int>(path.size()), path.data(), std::strerror(errno));
+void PrintFileError(std::string_view path, int error) {
+    std::fprintf(GetDiagnosticStream(), "%.*s: %s\n", static_cast<int>(path.size()), path.data(), std::strerror(error));
 }
 
 std::vector<uint8_t> AllocateRow(size_t size, const char* warning) {

@@ -10,8 +10,8 @@ namespace html2qim {
 // Writes the text as a line to the diagnostic stream.
 void print_warning(const char* text);
 
-// Writes the path and the system's text for `errno`.
-void PrintFileError(std::string_view path);
+// Writes the path and the system's text for the reason, as `errno` gives it.
+void PrintFileError(std::string_view path, int error);
 
 // A row of zeros. When the heap is exhausted the warning is printed before `std::bad_alloc` goes on its way.
 std::vector<uint8_t> AllocateRow(size_t size, const char* warning);

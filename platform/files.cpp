@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "platform/descriptors.h"
 
@@ -37,6 +38,13 @@ File OpenRegular(std::string_view path, int flags, const char* mode) {
     return file;
 }
 
+// A write that failed earlier left its reason in `errno`: the stream keeps only its error flag, and the calls after
+// the failed one leave `errno` as it is unless they fail too.
+WriteResult Outcome(bool arrived, bool whole) {
+    if (!arrived) return {.error = errno != 0 ? errno : EIO};
+    return whole ? kWriteComplete : kWriteGivenUp;
+}
+
 }  // namespace
 
 std::string NativePath(std::string_view path) {
@@ -49,9 +57,17 @@ File OpenForReading(std::string_view path) { return OpenRegular(path, O_RDONLY, 
 
 File OpenForWriting(std::string_view path) { return OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, "w+b"); }
 
-bool CloseFile(File file) {
+WriteResult OpenRefused() { return {.error = errno}; }
+
+WriteResult CloseFile(File file) { return FinishFile(std::move(file), true); }
+
+WriteResult FinishFile(File file, bool whole) {
     const bool faultless = !std::ferror(file.get());
-    return std::fclose(file.release()) == 0 && faultless;
+    return Outcome(std::fclose(file.release()) == 0 && faultless, whole);
+}
+
+WriteResult FlushStream(std::FILE* stream, bool whole) {
+    return Outcome(std::fflush(stream) == 0 && !std::ferror(stream), whole);
 }
 
 std::optional<uint64_t> RegularFileSize(std::FILE* file) { return RegularSize(fileno(file)); }

@@ -21,6 +21,18 @@ struct FileCloser {
 // A file that was written to is given to `CloseFile` instead of being dropped, to learn whether it arrived.
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// How the writing of a file ended. When it is not complete, `error` is the system's reason, as `errno` gave it right
+// after the call that failed, or 0 when the writer gave the content up itself (a damaged source, for example).
+struct WriteResult {
+    bool complete = false;
+    int error = 0;
+
+    explicit operator bool() const { return complete; }
+};
+
+inline constexpr WriteResult kWriteComplete{.complete = true};
+inline constexpr WriteResult kWriteGivenUp{};
+
 // Equal for two paths exactly when they lead to the same file.
 struct FileIdentity {
     uint64_t device = 0;
@@ -35,11 +47,20 @@ std::string NativePath(std::string_view path);
 // Opens a regular file; a directory, pipe or device gives none, without waiting for it.
 File OpenForReading(std::string_view path);
 
-// Creates or empties a regular file and opens it for writing and reading.
+// Creates or empties a regular file and opens it for writing and reading. None, with `errno` set, when it cannot.
 File OpenForWriting(std::string_view path);
 
-// False when the close, or any read or write before it, has failed.
-[[nodiscard]] bool CloseFile(File file);
+// What stopped the open that gave none; to be called right after it.
+WriteResult OpenRefused();
+
+// Not complete when the close, or any read or write before it, has failed.
+[[nodiscard]] WriteResult CloseFile(File file);
+
+// As `CloseFile`, for a writer that may have given the content up: complete only when it is also `whole`.
+[[nodiscard]] WriteResult FinishFile(File file, bool whole);
+
+// As `FinishFile`, for a stream that stays open, such as standard output.
+[[nodiscard]] WriteResult FlushStream(std::FILE* stream, bool whole);
 
 // The size of an open regular file, as far as it has been flushed; none for any other stream.
 std::optional<uint64_t> RegularFileSize(std::FILE* file);

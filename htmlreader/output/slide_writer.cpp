@@ -79,7 +79,7 @@ bool WriteCurrentSlide(const MarkupLexer& lexer, const DocNode& root) {
     OutputSink sink{.file = file.get()};
     PrintTree(sink, PrintModeNormal, 0, lexer, &root);
     PrintLineEnd(sink, 0);
-    return CloseFile(std::move(file));
+    return CloseFile(std::move(file)).complete;
 }
 
 void DeleteSlidesFrom(int number) {

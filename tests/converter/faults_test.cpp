@@ -121,6 +121,19 @@ TEST_P(Faults, TheDiskMayFillUpAtAnyByte) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, Faults, testing::Values("in/a.htm", "in/frames.htm", "in/book.opf"));
 
+class FullDisk : public testing::Test, public FrontEnd {};
+
+// A BMP source is used as it stands, so the first file that the disk cannot hold is its scaled copy, and the reason
+// must come from that step.
+TEST_F(FullDisk, NamesALargeBmpSourceThatCannotBeScaled) {
+    constexpr size_t kLimit = 8 * 1024;
+    scratch.Write("large.bmp", MakeBmp({2000, 2000, Stripes}));
+    const FileSizeLimit limit(kLimit);
+    EXPECT_THAT(BookOfHtml("<p>before<img src=large.bmp>").pictures, IsEmpty());
+    EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("left out the picture \"" + scratch.PathOf("large.bmp")),
+                                           HasSubstr("File too large"))));
+}
+
 }  // namespace
 }  // namespace html2qim
 

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -24,12 +25,12 @@ std::string NoisyFile() {
 
 class ZoomFile : public testing::Test {
 protected:
-    // What is written, the diagnostics followed by "<false>" for that result.
-    Written Zoom(const Window_box& to, const ZoomSettings& settings = {}) const {
-        bool complete = false;
-        Written written =
-            WrittenBy([&] { complete = zoom_file(source, target, to.x0, to.y0, to.nx, to.ny, settings); });
-        if (!complete) written.diagnostics += "<false>";
+    // What is written, the diagnostics followed by "<false>" for a result that is not complete.
+    Written Zoom(const Window_box& to, const ZoomSettings& settings = {}) {
+        WriteResult result;
+        Written written = WrittenBy([&] { result = zoom_file(source, target, to.x0, to.y0, to.nx, to.ny, settings); });
+        if (!result) written.diagnostics += "<false>";
+        error = result.error;
         return written;
     }
 
@@ -37,6 +38,7 @@ protected:
     const Scratch scratch;
     std::string source = scratch.Write("v1.2/photo", NoisyFile());
     std::string target = scratch.PathOf("v1.2\\zoom.bmp");
+    int error = 0;  // Of the last zoom.
 };
 
 TEST_F(ZoomFile, IsExactInBothOrdersAndWithOtherFilters) {
@@ -86,14 +88,17 @@ TEST_F(ZoomFile, FailsForABoxThatNoFileCanHold) {
 TEST_F(ZoomFile, FailsWhenTheDiskIsFull) {
     const FileSizeLimit limit(69);
     EXPECT_THAT(Zoom(twoByTwo).diagnostics, EndsWith(target + ": write failed.\n<false>"));
+    EXPECT_EQ(error, EFBIG);
 }
 
 TEST_F(ZoomFile, FailsForAFileThatItCannotGet) {
     target = scratch.PathOf("missing/zoom.bmp");
     EXPECT_EQ(Zoom(twoByTwo).diagnostics, "can't get " + target + "\n<false>");
+    EXPECT_EQ(error, ENOENT);
 
     target = scratch.PathOf("v1.2/./photo");
     EXPECT_EQ(Zoom(twoByTwo).diagnostics, "can't get " + target + "\n<false>");
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(ReadFile(source), NoisyFile());
 
     source = scratch.Write("picture.bmp", "GIF89a");

@@ -19,7 +19,7 @@ protected:
     std::optional<std::string> Convert(Step step, std::string_view bytes) {
         const std::string source = scratch.Write("source", bytes);
         const CapturedOutput errors(stderr);
-        const bool converted = step(source, target);
+        const bool converted = static_cast<bool>(step(source, target));
         messages = errors.Text();
         return converted ? std::optional(ReadFile(target)) : std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -204,13 +205,13 @@ TEST_F(Conversions, ReductionMakesGreysInPlace) {
     EXPECT_EQ(DecodeBmp(ReadFile(path)), (PixelRows{{GreyPixel(54), kWhitePixel}}));
 
     const FileSizeLimit fullDisk(1000);
-    EXPECT_FALSE(ReduceBmpTo8Bits(path));
+    EXPECT_EQ(ReduceBmpTo8Bits(path).error, EFBIG);
     EXPECT_TRUE(ReduceBmpTo8Bits(scratch.Write("a.bmp", "BM, but no more")));
     EXPECT_EQ(ReadFile(path), "BM, but no more");
 }
 
 TEST_F(Conversions, EveryStepNoticesAFullDiskAndOnlyReadsRegularSources) {
-    const std::pair<bool (*)(std::string_view, std::string_view), std::string> steps[] = {
+    const std::pair<WriteResult (*)(std::string_view, std::string_view), std::string> steps[] = {
         {gif_to_bmp_file, MakeGif(kGreys)},
         {png_to_bmp_file, MakePng(kCorner)},
         {jpeg_to_bmp_file, MakeJpeg(kCorner)},
@@ -226,7 +227,9 @@ TEST_F(Conversions, EveryStepNoticesAFullDiskAndOnlyReadsRegularSources) {
         ASSERT_TRUE(step(source, target));
         const size_t size = ReadFile(target).size();
         const FileSizeLimit fullDisk(size - 1);
-        EXPECT_FALSE(step(source, target)) << size;
+        const WriteResult written = step(source, target);
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(written.error, EFBIG) << size;
     }
 }
 
