@@ -134,13 +134,13 @@ void RecordText(Walk& walk, const DocNode& node) {
 }
 
 // The first text of a link spans the elements inside it, so their own texts have been recorded already.
-bool IsUnrecordedText(const Walk& walk, const DocNode& node) {
+bool StartsPastRecordedText(const Walk& walk, const DocNode& node) {
     return node.textStart >= walk.recordedEnd && node.textStart <= walk.lexer.textLength;
 }
 
 void EnterText(Walk& walk, const DocNode& node) {
     if (IsHeading(*node.parent)) walk.InHeading = true;
-    if (walk.openUnrecorded == 0 && IsUnrecordedText(walk, node)) RecordText(walk, node);
+    if (walk.openUnrecorded == 0 && StartsPastRecordedText(walk, node)) RecordText(walk, node);
     ClearMarks(walk);
 }
 

@@ -80,7 +80,7 @@ int SkipByteOrderMark(MarkupLexer& lexer, int first) {
 }
 
 void AppendListMarker(MarkupLexer& lexer) {
-    if (lexer.hiddenElements > 0) return;
+    if (lexer.shutOutElements > 0) return;
     ListMarker* list = CurrentListMarker();
     if (!list || !IsOpen(*list) || list->count == 0 || list->count == list->shown) return;
     list->shown = list->count;

@@ -109,7 +109,7 @@ struct MarkupLexer {
     uint64_t copiedMarkup = 0;        // see `MayCopyMarkup`
 
     int openElements = 0;
-    int hiddenElements = 0;                            // open elements whose text a book does not show
+    int shutOutElements = 0;                           // open elements that shut out list markers and anchor spans
     std::vector<const TagDef*> splitPreformattedEnds;  // end tags of preformatted elements split at an open block
     bool excludeBlocks = false;                        // a block closes the open element instead of nesting in it
     bool movedOutOfTable = false;

@@ -25,23 +25,24 @@ bool ShutsOutMarkersAndSpans(const DocNode& element) {
     return element.tagDef == TagTitle || element.tagDef == TagApplet;
 }
 
-class HiddenTextScope {
+// While such an element's content is parsed it counts among the open ones that shut out markers and spans.
+class ShutOutScope {
 public:
-    HiddenTextScope(MarkupLexer& lexer, const DocNode& element)
-        : lexer_(lexer), hides_(ShutsOutMarkersAndSpans(element)) {
-        lexer_.hiddenElements += hides_;
+    ShutOutScope(MarkupLexer& lexer, const DocNode& element)
+        : lexer_(lexer), shutsOut_(ShutsOutMarkersAndSpans(element)) {
+        lexer_.shutOutElements += shutsOut_;
     }
-    ~HiddenTextScope() {
-        if (!hides_) return;
-        --lexer_.hiddenElements;
+    ~ShutOutScope() {
+        if (!shutsOut_) return;
+        --lexer_.shutOutElements;
         HideTextSoFar(lexer_);
     }
-    HiddenTextScope(const HiddenTextScope&) = delete;
-    HiddenTextScope& operator=(const HiddenTextScope&) = delete;
+    ShutOutScope(const ShutOutScope&) = delete;
+    ShutOutScope& operator=(const ShutOutScope&) = delete;
 
 private:
     MarkupLexer& lexer_;
-    const bool hides_;
+    const bool shutsOut_;
 };
 
 // Its text would lie between the texts before and after it, where an anchor's span could take it in.
@@ -73,7 +74,7 @@ void ParseElementContent(MarkupLexer& lexer, DocNode& element, ContentMode mode)
     if (!HasModel(element, ModelInline)) lexer.spacePending = false;
     if (!element.tagDef->parser || element.kind == NodeEmptyTag) return;
     const OpenElementScope open(lexer);
-    const HiddenTextScope hidden(lexer, element);
+    const ShutOutScope shutOut(lexer, element);
     element.tagDef->parser(lexer, element, mode);
 }
 
