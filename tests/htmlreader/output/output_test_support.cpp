@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "htmlreader/char_classes.h"
+#include "htmlreader/lexer/raw_content.h"
 #include "htmlreader/output/output_line.h"
 #include "htmlreader/output/xml_parser.h"
 #include "htmlreader/parser/preformatted_parser.h"
@@ -14,6 +15,7 @@ namespace html2qim {
 namespace {
 
 constexpr char kMarkedCharacters = '\x7F';
+constexpr std::string_view kEndTagOpening = "</";
 
 void TurnIntoAside(DocNode& element, NodeKind kind) {
     element.kind = kind;
@@ -106,6 +108,19 @@ void GatherKeptTexts(const MarkupLexer& lexer, const DocNode& node, KeptContent 
     }
 }
 
+// The reader puts a backslash into the last "</" before a ">" in a JavaScript script or style, which leaves an earlier
+// "</" bare. Read again, that one is the last before the ">" and gains a backslash too.
+bool EscapesMoreWhenReadAgain(const MarkupLexer& lexer, const DocNode& node) {
+    if (!IsPrintedUnescaped(node) || !IsScriptJavaScript(node)) return false;
+    const std::string text = TextInside(lexer, node);
+    for (size_t at = text.find(kEndTagOpening); at != std::string::npos;) {
+        const size_t next = text.find(kEndTagOpening, at + kEndTagOpening.size());
+        if (text.substr(at, next - at).find('>') != std::string::npos) return true;
+        at = next;
+    }
+    return false;
+}
+
 template <typename Test>
 bool AnyInTree(const DocNode& node, Test test) {
     for (const DocNode* child = node.firstChild; child; child = child->next) {
@@ -140,11 +155,13 @@ std::vector<std::string> KeptTexts(const MarkupLexer& lexer, const DocNode& root
 bool ReadsBack(const MarkupLexer& lexer, const DocNode& root, KeptContent kept) {
     switch (kept) {
         // In XML output a field's value keeps its edges where an XML reader keeps white space; the HTML parsers trim
-        // them everywhere. And the marker of a list item goes into the item's first text, once more on every reading.
+        // them everywhere. The marker of a list item goes into the item's first text, once more on every reading, and
+        // so may a backslash into a script.
         case KeptContent::LiteralText:
-            return !AnyInTree(root, [](const DocNode& node) {
+            return !AnyInTree(root, [&](const DocNode& node) {
                 return node.tagDef == TagLi ||
-                       (OptOutputXml && node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node));
+                       (OptOutputXml && node.tagDef == TagTextarea && IsInXmlWhiteSpaceKept(node)) ||
+                       EscapesMoreWhenReadAgain(lexer, node);
             });
         // In upper case, xmp, listing and plaintext are no preformatted elements to the XML reading, which then folds
         // their white space; and the text of a script or style is printed unescaped, for the HTML parsers, so that XML

@@ -1,5 +1,6 @@
 // Printing a tree and reading it back keeps every byte of the content that is read as it stands.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,11 @@ void ExpectKeptInRandomMarkup(const Road& road) {
     }
 }
 
+// Pages of the kind found on the web, which no sample holds.
+constexpr auto kWebPages = std::to_array<std::string_view>({
+    "<script>if (s.indexOf(\"</\") < 0) s += \"</div>\";</script>",
+});
+
 // The sample book's pages, or those under the directory that HTML2QIM_ROUND_TRIP_PAGES names.
 std::vector<std::string> SamplePages() {
     const char* chosen = std::getenv("HTML2QIM_ROUND_TRIP_PAGES");
@@ -172,8 +178,9 @@ TEST(RoundTrip, KeepsPreformattedText) { ExpectKeptInRandomMarkup(kWrittenHtmlRo
 TEST(RoundTrip, KeepsXmlContentWhoseWhiteSpaceCounts) { ExpectKeptInRandomMarkup(kXmlRoad); }
 
 TEST(RoundTrip, KeepsTheWhiteSpaceThatCountsInRealPages) {
-    const std::vector<std::string> pages = SamplePages();
+    std::vector<std::string> pages = SamplePages();
     ASSERT_FALSE(pages.empty());
+    pages.insert(pages.end(), kWebPages.begin(), kWebPages.end());
     for (const std::string& page : pages) {
         for (const Road& road : {kHtmlRoad, kXmlRoad}) {
             for (const std::string_view options : road.optionSets) ExpectKeptAfterPrinting(page, options, road);
