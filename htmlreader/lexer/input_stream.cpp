@@ -41,17 +41,47 @@ int DecodeIso2022(SourceStream& stream, int byte) {
     return doubleByte ? byte | kHighBit : byte;
 }
 
-// The bytes that follow the lead are not checked.
-int DecodeUtf8(SourceStream& stream, int lead) {
+// A byte, after the ISO-2022 escapes when the input has them: what UTF-8 is read from.
+int ReadUnit(SourceStream& stream) {
+    const int byte = ReadByte(stream);
+    if (byte == kEndOfInput || stream.encoding != Encoding::Iso2022) return byte;
+    return DecodeIso2022(stream, byte);
+}
+
+// Takes back the unit that the last read gave, which is still in the block even when that read began the block.
+// `before` is the ISO-2022 state that the unit found.
+void UnreadUnit(SourceStream& stream, IsoState before) {
+    stream.unread = {stream.unread.data() - 1, stream.unread.size() + 1};
+    stream.isoState = before;
+}
+
+enum class Utf8Form { Single, Sequence, Broken };
+
+struct Utf8Char {
+    int code = kEndOfInput;
+    Utf8Form form = Utf8Form::Single;
+};
+
+bool IsUtf8Follower(int c) { return (c & ~kUtf8FollowerMask) == kHighBit; }
+
+// A single byte is one that begins no sequence. A unit that cannot follow ends the sequence before it and is left to
+// begin the next character, so that a cut character costs no letter and no markup after it. Overlong sequences are
+// taken as they are. The end of the input inside a sequence ends the input.
+Utf8Char DecodeUtf8(SourceStream& stream, int lead) {
     const int followers = Utf8FollowerCount(lead);
-    if (followers == 0) return lead;
+    if (followers == 0) return {lead, Utf8Form::Single};
     int code = lead & (kUtf8FollowerMask >> followers);
     for (int i = 0; i < followers; ++i) {
-        const int byte = ReadByte(stream);
-        if (byte == kEndOfInput) return kEndOfInput;
-        code = code << kUtf8FollowerBits | (byte & kUtf8FollowerMask);
+        const IsoState before = stream.isoState;
+        const int unit = ReadUnit(stream);
+        if (unit == kEndOfInput) return {kEndOfInput, Utf8Form::Broken};
+        if (!IsUtf8Follower(unit)) {
+            UnreadUnit(stream, before);
+            return {kReplacementChar, Utf8Form::Broken};
+        }
+        code = code << kUtf8FollowerBits | (unit & kUtf8FollowerMask);
     }
-    return code;
+    return {code, Utf8Form::Sequence};
 }
 
 int MapUtf16UnitToDevice(int first, SourceStream& stream) {
@@ -97,10 +127,9 @@ StreamPtr OpenInputStream(std::FILE* file) {
 }
 
 int ReadRawChar(SourceStream& stream) {
-    const int byte = ReadByte(stream);
-    if (byte == kEndOfInput) return kEndOfInput;
-    if (stream.encoding == Encoding::Iso2022) return DecodeIso2022(stream, byte);
-    return stream.encoding == Encoding::Utf8 ? DecodeUtf8(stream, byte) : byte;
+    const int unit = ReadUnit(stream);
+    if (unit == kEndOfInput || stream.encoding != Encoding::Utf8) return unit;
+    return DecodeUtf8(stream, unit).code;
 }
 
 int ReadInputChar(SourceStream& stream) {

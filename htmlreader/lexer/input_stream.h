@@ -17,6 +17,9 @@ struct MarkupLexer;
 inline constexpr int kEndOfInput = -1;
 inline constexpr int kEscape = 27;
 
+// What "utf8" input gives for a sequence that a byte cuts short.
+inline constexpr int kReplacementChar = 0xFFFD;
+
 // How far an ISO-2022 escape sequence has come.
 enum class IsoState { SingleByte, AfterEscape, AfterDollar, AfterDollarParen, AfterParen, DoubleByte };
 
@@ -45,7 +48,8 @@ using StreamPtr = std::unique_ptr<SourceStream>;
 // The stream borrows the file and reads ahead in it. A failed read ends the input, and shows in `std::ferror`.
 StreamPtr OpenInputStream(std::FILE* file);
 
-// The next character in the stream's encoding, or `kEndOfInput`.
+// The next character in the stream's encoding, or `kEndOfInput`. In "utf8" input a byte that cannot follow in a
+// sequence ends it as `kReplacementChar`, and is read again as the start of the next character.
 int ReadRawChar(SourceStream& stream);
 
 // The next character for the tokenizer, or `kEndOfInput`. Tabs come as spaces; after a byte-order mark the

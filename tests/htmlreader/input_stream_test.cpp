@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "htmlreader/lexer/device_text.h"
 #include "htmlreader/lexer/input_stream.h"
 #include "htmlreader/tree/outline.h"
 #include "tests/htmlreader/reader_test_support.h"
@@ -7,10 +8,19 @@
 namespace html2qim {
 namespace {
 
+using namespace std::string_literals;
+
+constexpr std::string_view kUtf8 = "char-encoding: utf8";
+constexpr std::string_view kMark = "\xEF\xBB\xBF";
+
+// A byte-order mark at the start is taken as the tokenizer takes it.
 std::u32string ReadAll(std::string_view bytes, std::string_view configuration) {
     const TestInput input(bytes, configuration);
     std::u32string characters;
-    for (int c = 0; (c = ReadInputChar(*input.Lexer().source)) != kEndOfInput;) characters += static_cast<char32_t>(c);
+    for (int c = SkipByteOrderMark(input.Lexer(), ReadInputChar(*input.Lexer().source)); c != kEndOfInput;
+         c = ReadInputChar(*input.Lexer().source)) {
+        characters += static_cast<char32_t>(c);
+    }
     return characters;
 }
 
@@ -22,6 +32,38 @@ TEST(InputStream, DecodesAndExpandsTabs) {
     EXPECT_EQ(ReadAll("\xC3\xA9\xE2\x82\xAC\x80\xFE\xF0\x9F\x98\x80\xE2\x82", "char-encoding: utf8"),
               U"\xE9\x20AC\x80\xFE\x1F600");
     EXPECT_EQ(ReadAll("\x8E\xA5\xBD\xDB\xF0\xFF", "char-encoding: mac"), U"\xE9\x2022\x3A9\x20AC\xF8FF\x2C7");
+}
+
+// A byte that cannot go on a sequence ends it, and begins the next character. A cut sequence is one character that the
+// device lacks.
+TEST(InputStream, ReadsTheByteThatCutsAUtf8SequenceAgain) {
+    struct Case {
+        std::string bytes;
+        std::string_view configuration;
+        std::u32string characters;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"caf\xC3</p><p>Next", kUtf8, U"caf\xFFFD</p><p>Next"},
+             {"caf\xE2\x82<script>", kUtf8, U"caf\xFFFD<script>"},
+             {"gr\xFC\xDFt K\xF6ln caf\xE9</p>", kUtf8, U"gr\xFFFD\xFFFDt K\xFFFDln caf\xFFFD</p>"},
+             {"\xC3\xC3\xA9\xF0\x9Fx\xFC\x80\x80\x80\x80y", kUtf8, U"\xFFFD\xE9\xFFFDx\xFFFDy"},
+             {"\xC3\tx\xC3\0y"s, kUtf8, U"\xFFFD   x\xFFFD\0y"s},
+             {"\x80\xBF\xFE\xFF\xC0\xBC\xE0\x80\xBC", kUtf8, U"\x80\xBF\xFE\xFF<<"},
+             {"\xF8\x88\x80\x80\x80\xFD\xBF\xBF\xBF\xBF\xBF", kUtf8, U"\x200000\x7FFFFFFF"},
+             {"x\xF0\x9F\x98", kUtf8, U"x"},
+             {std::string(kMark) + "caf\xC3</p>", kUtf8, U"caf\xFFFD</p>"},
+         }) {
+        EXPECT_EQ(ReadAll(each.bytes, each.configuration), each.characters) << each.bytes;
+    }
+}
+
+TEST(InputStream, CountsACutSequenceAsOneColumn) {
+    const TestInput input("\xE2\x82\nx", kUtf8);
+    SourceStream& stream = *input.Lexer().source;
+    EXPECT_EQ(ReadInputChar(stream), kReplacementChar);
+    EXPECT_EQ(std::pair(stream.line, stream.column), std::pair(int64_t{1}, int64_t{2}));
+    EXPECT_EQ(ReadInputChar(stream), '\n');
+    EXPECT_EQ(std::pair(stream.line, stream.column), std::pair(int64_t{2}, int64_t{1}));
 }
 
 TEST(InputStream, TakesALineEndBack) {
@@ -38,6 +80,7 @@ TEST(InputStream, HidesTheSeamsBetweenItsBlocks) {
     for (size_t before = SourceStream::kBlockSize - 12; before <= SourceStream::kBlockSize; ++before) {
         const std::string word(before, 'x');
         EXPECT_EQ(TestDocument(word + "  y\r\n&lt;<hr>").Body(), "'" + word + " y <' hr");
+        EXPECT_EQ(TestDocument(word + "\xE2\x82<hr>", kUtf8).Body(), "'" + word + "\x10' hr");
     }
 }
 

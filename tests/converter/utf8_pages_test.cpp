@@ -1,0 +1,96 @@
+// UTF-8 pages, read with "char-encoding: utf8": a character cut short costs nothing else.
+
+#include <gtest/gtest.h>
+
+#include "tests/converter/front_end.h"
+#include "tests/support/random_markup.h"
+
+namespace html2qim {
+namespace {
+
+// An option keeps its value until a configuration file sets it again.
+constexpr std::string_view kUtf8 = "char-encoding: utf8\n";
+constexpr std::string_view kSingleBytes = "char-encoding: ascii\n";
+
+class Utf8Pages : public testing::Test, public FrontEnd {
+protected:
+    // The result of the conversion, and the book without its identifier.
+    std::pair<int, std::string> Written(const std::string& page, const std::string& configuration) {
+        scratch.Write("html2qim.conf", configuration);
+        scratch.Write("page.htm", page);
+        const int result = Convert("page.htm");
+        return {result, result == 1 ? WithoutIdentifier(ReadFile(output)) : ""};
+    }
+};
+
+TEST_F(Utf8Pages, ShowAllTheirTextButTheCutCharacter) {
+    struct Case {
+        std::string_view configuration;
+        std::string page;
+        std::string shown;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {kUtf8, "<p>a summary cut mid-character caf\xC3</p><p>Next paragraph</p>",
+              "a summary cut mid-character caf\x10|Next paragraph"},
+             {kUtf8, "<p>caf\xE2\x82<script>hidden()</script>end</p>", "caf\x10|end"},
+             {kUtf8,
+              "<p>Gr\xFC\xDF"
+              "e aus K\xF6ln caf\xE9</p><p>next</p>",
+              "Gr\x10\x10"
+              "e aus K\x10ln caf\x10|next"},
+         }) {
+        scratch.Write("html2qim.conf", each.configuration);
+        EXPECT_EQ(ShownLines(BookOfHtml(each.page)), each.shown) << each.page;
+    }
+}
+
+// A character of a UTF-8 page, and the byte that stands for it in the page's single-byte twin: the character itself
+// when it is below 256, else a byte that the device shows as its missing glyph. None begins with a byte that could go
+// on a sequence, so that a cut sequence stays cut wherever it lands.
+struct TwinChars {
+    std::string utf8;
+    std::string single;
+};
+
+const std::vector<TwinChars> kTwinChars = {
+    {"\xC3\xA9", "\xE9"}, {"\xC2\xA0", "\xA0"},     {"\xC2\x93", "\x93"},         {"\xC2\xA9", "\xA9"},
+    {"\xC1\xA9", "i"},    {"\xE2\x82\xAC", "\x81"}, {"\xF0\x9F\x98\x80", "\x81"}, {"\xFE", "\xFE"},
+    {"\xC3", "\x81"},     {"\xE2\x82", "\x81"},     {"\xF0\x9F\x98", "\x81"},     {"\xFC\x80\x80", "\x81"},
+};
+
+// Stands for a character of the table in the random markup; nothing else there holds the sign.
+constexpr char kTwinSign = '@';
+
+Words Fillers() {
+    Words fillers = {"x", " x ", " ", "\n", "&amp;", "<!--c-->"};
+    for (size_t i = 0; i < kTwinChars.size(); ++i)
+        fillers.push_back(kTwinSign + std::string(1, static_cast<char>('a' + i)));
+    return fillers;
+}
+
+// A page begins and ends with a letter, so that it begins with no byte-order mark and ends with no cut sequence.
+std::string TwinPage(const std::string& markup, std::string TwinChars::*side) {
+    std::string page = "x";
+    for (size_t at = 0; at < markup.size(); ++at) {
+        if (markup[at] == kTwinSign) page += kTwinChars[static_cast<size_t>(markup[++at] - 'a')].*side;
+        else page += markup[at];
+    }
+    return page + "x";
+}
+
+TEST_F(Utf8Pages, ReadWithTheOptionMakeTheBooksOfTheirSingleByteTwins) {
+    RandomMarkup random(Split(kHarmlessTags), Fillers());
+    const int documents = RandomDocuments();
+    for (int i = 0; i < documents; ++i) {
+        const std::string markup = random.Next();
+        const std::string configuration = random.NextConfiguration();
+        const std::string page = TwinPage(markup, &TwinChars::utf8);
+        ASSERT_EQ(Written(page, configuration + std::string(kUtf8)),
+                  Written(TwinPage(markup, &TwinChars::single), configuration + std::string(kSingleBytes)))
+            << page << "\n"
+            << configuration;
+    }
+}
+
+}  // namespace
+}  // namespace html2qim
