@@ -15,6 +15,7 @@ constexpr int kFirstUtf8Lead = 0xC0;
 constexpr int kLastUtf8Lead = 0xFD;
 constexpr int kUtf8FollowerBits = 6;
 constexpr int kUtf8FollowerMask = 0x3F;
+constexpr int kLastWideChar = 0xFFFF;
 
 // A tab is delivered space by space, so a larger size would let one byte cost minutes and gigabytes.
 constexpr int kMaxTabSize = 1000;
@@ -91,14 +92,21 @@ int MapUtf16UnitToDevice(int first, SourceStream& stream) {
     return MapWideCharToDevice(lowFirst ? first : second, lowFirst ? second : first);
 }
 
-// Passes over the characters that the device lacks.
+// A page behind a UTF-8 mark keeps what a UTF-16 page would keep of the same characters.
+int MapCodePointToDevice(int code) {
+    return code <= kLastWideChar ? MapWideCharToDevice(code % kByteCodes, code / kByteCodes) : kNoDeviceChar;
+}
+
+// Passes over the characters that the device lacks. After a UTF-8 mark the sequences are decoded here, from the units,
+// so that "utf8" input is not decoded twice.
 int ReadDeviceChar(SourceStream& stream) {
-    for (int c = ReadRawChar(stream); c != kEndOfInput; c = ReadRawChar(stream)) {
-        const bool utf8 = WideCharMode == ByteOrderMark::Utf8;
+    const bool utf8 = WideCharMode == ByteOrderMark::Utf8;
+    for (;;) {
+        const int c = utf8 ? ReadUnit(stream) : ReadRawChar(stream);
+        if (c == kEndOfInput) return kEndOfInput;
         const int device = utf8 ? MapUtf8ByteToDevice(c, stream) : MapUtf16UnitToDevice(c, stream);
         if (device != kNoDeviceChar) return device;
     }
-    return kEndOfInput;
 }
 
 int StepOver(SourceStream& stream, int c) {
@@ -169,9 +177,11 @@ void SkipInputBytes(SourceStream& stream, size_t count) {
 }
 
 int MapUtf8ByteToDevice(int c, SourceStream& stream) {
-    if (c < kFirstUtf8Lead) return MapByteToDevice(c);
-    for (int followers = Utf8FollowerCount(c); followers > 0; --followers) ReadRawChar(stream);
-    return kNoDeviceChar;
+    const Utf8Char decoded = DecodeUtf8(stream, c);
+    if (decoded.form == Utf8Form::Broken) return kNoDeviceChar;
+    // A byte that is neither ASCII nor in a sequence keeps the code it has in single-byte input.
+    if (decoded.form == Utf8Form::Single && c >= kAsciiCodes) return MapByteToDevice(c);
+    return MapCodePointToDevice(decoded.code);
 }
 
 int Utf8FollowerCount(int lead) {

@@ -65,7 +65,9 @@ std::string_view PeekInputBytes(const SourceStream& stream);
 // Reads that many of the bytes of `PeekInputBytes`, which must all be printable ASCII.
 void SkipInputBytes(SourceStream& stream, size_t count);
 
-// The device code of a byte of UTF-8; the lead byte of a sequence is dropped, with the bytes that follow it.
+// The device code, or `kNoDeviceChar`, of the character that the byte `c` of UTF-8 begins, whose further bytes it
+// reads: ASCII and sequences as their UTF-16 units, any other byte by `DeviceCharMap`. A sequence that a byte cuts
+// short is dropped, and that byte is left to be read next.
 int MapUtf8ByteToDevice(int c, SourceStream& stream);
 
 // How many bytes follow this one in a UTF-8 sequence, up to 5; 0 for a byte that begins none.

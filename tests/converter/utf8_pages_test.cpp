@@ -1,4 +1,4 @@
-// UTF-8 pages, read with "char-encoding: utf8": a character cut short costs nothing else.
+// UTF-8 pages, read with "char-encoding: utf8" or behind a byte-order mark: a character cut short costs nothing else.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,14 @@ TEST_F(Utf8Pages, ShowAllTheirTextButTheCutCharacter) {
               "e aus K\xF6ln caf\xE9</p><p>next</p>",
               "Gr\x10\x10"
               "e aus K\x10ln caf\x10|next"},
+             {kSingleBytes,
+              "\xEF\xBB\xBF<p>Gr\xC3\xBC\xC3\x9F"
+              "e aus K\xC3\xB6ln caf\xC3\xA9</p>",
+              "Gr\xFC\xDF"
+              "e aus K\xF6ln caf\xE9"},
+             {kSingleBytes, "\xEF\xBB\xBF<p>\n\t\tSome text\tand more.</p>", "Some text and more."},
+             {kSingleBytes, "\xEF\xBB\xBF<p>caf\xC3</p><p>Next</p>", "caf|Next"},
+             {kSingleBytes, "\xEF\xBB\xBF<p>caf\xE2\x82<script>hidden()</script>end</p>", "caf|end"},
          }) {
         scratch.Write("html2qim.conf", each.configuration);
         EXPECT_EQ(ShownLines(BookOfHtml(each.page)), each.shown) << each.page;

@@ -27,7 +27,7 @@ TEST(DeviceText, MapsCharactersByTheInputsEncoding) {
         {"x\x93y\xA0 z\x01\x85\xE9", "x\"y  z\x10\xA0\xE9"},
         {"\xFF\xFEx\0\x26\x20\xC7\x03\xA0\0\xAF\0\xD7\0\3\0y"s, "x\xA0\xA0\xAD\x10"},
         {"\xFE\xFF\0<\0p\0>\0x\x03\xC0"s, "x\x8C"},
-        {"\xEF\xBB\xBFx\xC3\xA9y\x93", "xy\""},
+        {"\xEF\xBB\xBFx\xC3\xA9y\x93", "x\xE9y\""},
         {"\xFFx", "x"},
         {"\xEF\xBBx", "x"},
         {"\xEF\xBB", ""},

@@ -34,8 +34,8 @@ TEST(InputStream, DecodesAndExpandsTabs) {
     EXPECT_EQ(ReadAll("\x8E\xA5\xBD\xDB\xF0\xFF", "char-encoding: mac"), U"\xE9\x2022\x3A9\x20AC\xF8FF\x2C7");
 }
 
-// A byte that cannot go on a sequence ends it, and begins the next character. A cut sequence is one character that the
-// device lacks.
+// A byte that cannot go on a sequence ends it, and begins the next character. With the option a cut sequence is one
+// character that the device lacks; after a mark, which makes the page UTF-8 whatever the option says, it is dropped.
 TEST(InputStream, ReadsTheByteThatCutsAUtf8SequenceAgain) {
     struct Case {
         std::string bytes;
@@ -52,6 +52,14 @@ TEST(InputStream, ReadsTheByteThatCutsAUtf8SequenceAgain) {
              {"\xF8\x88\x80\x80\x80\xFD\xBF\xBF\xBF\xBF\xBF", kUtf8, U"\x200000\x7FFFFFFF"},
              {"x\xF0\x9F\x98", kUtf8, U"x"},
              {std::string(kMark) + "caf\xC3</p>", kUtf8, U"caf\xFFFD</p>"},
+             {std::string(kMark) + "a\xC3\xA9z\x93\tc", "", U"a\xE9z\x22 c"},
+             {std::string(kMark) + "\xCF\x80\xE2\x80\xA6\xE4\xB8\x80\xC2\xA8\xF0\x9F\x98\x80\xC2\xAF", "",
+              U"\x8C\xA0\xAD"},
+             {std::string(kMark) + "\x01\x10\x18\x80\xBF\xFE\xFF", "", U"\x10\x10\x18\x10\xBF\xFE\xFF"},
+             {std::string(kMark) + "caf\xC3</p>\xC3\xC3\xA9\xF0\x9Fx\xE2\x82\nz", "", U"caf</p>\xE9x\nz"},
+             {std::string(kMark) + "x\xE2\x82", "", U"x"},
+             // Read with the option, the characters of the mark's three codes are a mark too.
+             {"\xC3\xAF\xC2\xBB\xC2\xBFz\xC3\xA9\xCF\x80\xC3z", kUtf8, U"z\xE9\x8Cz"},
          }) {
         EXPECT_EQ(ReadAll(each.bytes, each.configuration), each.characters) << each.bytes;
     }
@@ -81,6 +89,7 @@ TEST(InputStream, HidesTheSeamsBetweenItsBlocks) {
         const std::string word(before, 'x');
         EXPECT_EQ(TestDocument(word + "  y\r\n&lt;<hr>").Body(), "'" + word + " y <' hr");
         EXPECT_EQ(TestDocument(word + "\xE2\x82<hr>", kUtf8).Body(), "'" + word + "\x10' hr");
+        EXPECT_EQ(TestDocument(std::string(kMark) + word + "\xC3<hr>").Body(), "'" + word + "' hr");
     }
 }
 
