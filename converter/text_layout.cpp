@@ -42,9 +42,11 @@ void SkipLeadingSpaces(LayoutState& state) {
     if (text[record.start] == ' ') PassParagraphOn(state);
 }
 
-// A line is one span of the text, so whatever lies between two runs that share it is shown too.
+// A line is shown wholly in one style, so only a run of that style may continue it. And a line is one span of the
+// text, so whatever lies between two runs that share it is shown too.
 bool MayJoin(const LayoutState& state, const TextStyle& style) {
     if (state.joinX == kNoJoin || state.placedCount > style.maxBytesPerLine) return false;
+    if (PreviousLine(state)->styleId != style.styleId) return false;
     const uint32_t start = CurrentRecord(state).start;
     if (start - state.book.TextRecords[state.recordIndex - 1].end >= kJoinDistance) return false;
     const char* text = state.book.TextBuffer.data();

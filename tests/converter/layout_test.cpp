@@ -112,9 +112,9 @@ TEST_F(Layout, BreaksAndJoinsLines) {
         {{Paragraph("aaaa " + Letters(18, 'b')), Text("cccc"), Text(Letters(17, 'd'))},
          "aaaa|" + Letters(18, 'b') + "cccc" + Letters(14, 'd') + "|ddd"},
         {{Heading(Letters(28))}, '#' + Letters(27) + "|#a"},
-        {{Text("ab"), Heading("cd", false)}, "#abcd"},
-        {{Text(Letters(25)), Heading("bbb", false)}, '#' + Letters(25) + "bb|#b"},
-        {{Text(Letters(28)), Heading("b", false)}, Letters(28) + "|#b"},
+        {{Text("ab"), Heading("cd", false)}, "ab|#cd"},
+        {{Heading("ab"), Text("cd")}, "#ab|cd"},
+        {{Heading(Letters(25)), Heading("bbb", false)}, '#' + Letters(25) + "bb|#b"},
         {{Text("a"), Picture(0), Text("b")}, "a|b"},
         {{Picture(96), Text("0123456789")}, "[8x96]/0123456789"},
         {{Picture(93), Text(Letters(35) + Letters(70, 'b'))},
@@ -129,6 +129,17 @@ TEST_F(Layout, MeasuresSmallTextProportionally) {
     EXPECT_THAT(FieldOfLines(book, &StoredLine::width), ElementsAre(24, 18, 216, 4));
     EXPECT_THAT(FieldOfLines(book, &StoredLine::y), ElementsAre(0, 10, 22, 28));
     EXPECT_THAT(FieldOfLines(book, &StoredLine::height), ElementsAre(6, 8, 6, 6));
+}
+
+// A run that may not go on from a line of the other kind starts one of its own, placed as its kind is.
+TEST_F(Layout, PlacesHeadingsAndBodyTextOnLinesOfTheirOwn) {
+    const Pieces pieces = {Paragraph("a"), Heading("b", false), Text("c"), Heading("d", false)};
+    for (const auto& [fontMode, ys] :
+         {std::pair(FONT_SMALL, std::vector<uint32_t>{0, 10, 22, 32}), {FONT_LARGE, {0, 12, 28, 40}}}) {
+        const StoredBook book = Write(pieces, fontMode);
+        EXPECT_EQ(ShownLines(book), "a|#b|c|#d") << fontMode;
+        EXPECT_EQ(FieldOfLines(book, &StoredLine::y), ys) << fontMode;
+    }
 }
 
 TEST_F(Layout, FillsThePagesOfEachDeviceInEachFont) {
@@ -228,12 +239,37 @@ Piece RandomPiece(std::mt19937& random) {
     return choices[random() % choices.size()];
 }
 
+// Of each byte of the text: 'h' when a heading run holds it, 'b' when a body run does, else ' '.
+std::string KindsOfBytes(const Pieces& pieces) {
+    std::string kinds;
+    for (const Piece& piece : pieces) {
+        const char kind = !piece.covered ? ' ' : piece.record.kind == RecordKind::Heading ? 'h' : 'b';
+        kinds.append(piece.text.size(), kind);
+    }
+    return kinds;
+}
+
+// The first text line that shows a letter of a run of the other kind, or "" when every line keeps to its own.
+std::string LineOfMixedKinds(const StoredBook& book, const StoredLayout& layout, std::string_view kinds) {
+    for (const std::vector<StoredLine>& page : layout.pages) {
+        for (const StoredLine& line : page) {
+            if (line.kind == StoredLine::Kind::Picture) continue;
+            const char kind = line.kind == StoredLine::Kind::Heading ? 'h' : 'b';
+            for (uint32_t at = line.start; at < line.end; ++at) {
+                const bool letter = book.text[at] >= 'a' && book.text[at] <= 'z';
+                if (letter && kinds[at] != kind) return book.text.substr(line.start, line.end - line.start);
+            }
+        }
+    }
+    return "";
+}
+
 std::string Ink(std::string text) {
     std::erase_if(text, [](char byte) { return byte != '?' && (byte < 'a' || byte > 'z'); });
     return text;
 }
 
-TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceAndInOrder) {
+TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceInOrderAndInTheStyleOfItsRun) {
     std::mt19937 random(1);
     for (int round = 0; round < 20; ++round) {
         Pieces pieces;
@@ -242,10 +278,14 @@ TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceAndInOrder) {
             const Piece& piece = pieces.emplace_back(RandomPiece(random));
             if (piece.covered) expected += Ink(piece.text);
         }
+        const std::string kinds = KindsOfBytes(pieces);
         for (const uint16_t device : {DEVICE_89, DEVICE_92, DEVICE_200}) {
             for (const uint16_t fontMode : {FONT_SMALL, FONT_LARGE, FONT_BOTH}) {
                 const StoredBook book = Write(pieces, fontMode, device);
-                for (const StoredLayout& layout : book.layouts) ASSERT_EQ(Ink(ShownText(book, layout)), expected);
+                for (const StoredLayout& layout : book.layouts) {
+                    ASSERT_EQ(Ink(ShownText(book, layout)), expected);
+                    ASSERT_EQ(LineOfMixedKinds(book, layout, kinds), "");
+                }
             }
         }
     }

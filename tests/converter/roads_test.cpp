@@ -137,6 +137,32 @@ TEST_F(Roads, APackageJoinsItsChaptersAndLinksLeadToThem) {
     EXPECT_THAT(traces, testing::AllOf(testing::StartsWith("\n href= \n"), testing::EndsWith("\n TEXT:three\n")));
 }
 
+// Whichever run the empty links and anchors around a heading hand the start of a paragraph to, a heading line holds
+// only heading text and a body line only body text.
+TEST_F(Roads, AHeadingAndTheBodyTextBesideItShareNoLine) {
+    for (const auto& [html, shown] : {
+             std::pair("<p>See the notes below.</p>\n<h3 id=x>\n <code>Limits</code></h3>",
+                       "See the notes below.|#Limits"),
+             {"<p>Time in milliseconds.</p>\n<h4 id=tref><div><a href=#tref></a></div>\n"
+              "<div>\n <a name=tref>tref()</a> = reference()</div></h4>",
+              "Time in milliseconds.|#tref() = reference()"},
+             {"<p>Each trace tag is described in detail in <a href=#t5>Module:trace/5</a>.</p>\n"
+              "<h4 id=tracee><div><a href=#tracee></a></div>\n"
+              "<div>\n <a name=tracee>tracee()</a> = port() | pid() | undefined</div></h4>",
+              "Each trace tag is described in|detail in Module:trace/5.|#tracee() = port() | pid()|#| undefined"},
+             {"<h3 id=d><div>Description</div>\n<div><a href=#d></a></div></h3>\n"
+              "<p>\n <b>Warning:</b> use this functionality with extreme care.</p>",
+              "#Description|Warning: use this functionality|with extreme care."},
+         }) {
+        EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;
+    }
+    scratch.Write("a.htm", "<p>The first chapter ends here.</p>");
+    scratch.Write("b.htm", "<h2>Second</h2>");
+    scratch.Write("c.htm", "<body>Text that opens the third file.</body>");
+    scratch.Write("book.opf", Manifest({"a.htm", "b.htm", "c.htm"}));
+    EXPECT_EQ(ShownLines(BookOf("book.opf")), "The first chapter ends here.|#Second|Text that opens the third file.");
+}
+
 TEST_F(Roads, FramesAreReadInPlaceOfTheirFramesets) {
     scratch.Write("top.htm",
                   "<frameset><frame src=sub/inner.htm><frame src=gone.htm><frame src=b.htm name=b>"
