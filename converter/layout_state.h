@@ -27,7 +27,6 @@ struct LayoutState {
     size_t linesOnClosedPages = 0;
 
     uint32_t cursorX = 0;
-    uint32_t placedCount = 0;  // Bytes on the line being filled, or on the one that `joinX` continues.
     uint32_t joinX = kNoJoin;  // Where the next run may continue the last line.
     bool joined = false;       // The line being filled was begun by an earlier run.
 

@@ -14,17 +14,11 @@ struct TextStyle {
     ResourceId styleId;
     const Advances& advances;
     uint32_t lineHeight;
-    // A line is shown wholly in the style of the run that finishes it, so the narrower body text that a heading
-    // continues must still fit in the heading's cells.
-    uint32_t maxBytesPerLine;
 };
 
 TextStyle StyleOf(const LayoutState& state, RecordKind kind) {
-    if (kind == RecordKind::Body) {
-        return {ResourceId::BodyStyle, state.bodyAdvances, state.font.bodyLineHeight, UINT32_MAX};
-    }
-    const uint32_t cells = (state.page.width - 1) / state.font.headCharWidth;
-    return {ResourceId::HeadingStyle, state.headingAdvances, state.font.headLineHeight, cells};
+    if (kind == RecordKind::Body) return {ResourceId::BodyStyle, state.bodyAdvances, state.font.bodyLineHeight};
+    return {ResourceId::HeadingStyle, state.headingAdvances, state.font.headLineHeight};
 }
 
 bool IsWhitespace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
@@ -45,8 +39,7 @@ void SkipLeadingSpaces(LayoutState& state) {
 // A line is shown wholly in one style, so only a run of that style may continue it. And a line is one span of the
 // text, so whatever lies between two runs that share it is shown too.
 bool MayJoin(const LayoutState& state, const TextStyle& style) {
-    if (state.joinX == kNoJoin || state.placedCount > style.maxBytesPerLine) return false;
-    if (PreviousLine(state)->styleId != style.styleId) return false;
+    if (state.joinX == kNoJoin || PreviousLine(state)->styleId != style.styleId) return false;
     const uint32_t start = CurrentRecord(state).start;
     if (start - state.book.TextRecords[state.recordIndex - 1].end >= kJoinDistance) return false;
     const char* text = state.book.TextBuffer.data();
@@ -60,8 +53,6 @@ void BeginRun(LayoutState& state, const TextStyle& style) {
     if (state.joined) {
         --state.lineIndex;
         state.cursorX = state.joinX;
-    } else {
-        state.placedCount = 0;
     }
 }
 
@@ -88,14 +79,12 @@ void BlankLineFeeds(std::string& text, uint32_t begin, uint32_t end) {
 // Places the current record's bytes from `begin` on and returns the offset of the first that does not fit.
 uint32_t FillLine(LayoutState& state, const TextStyle& style, uint32_t begin) {
     const std::string_view text = state.book.TextBuffer;
-    const uint32_t limit =
-        begin + std::min(CurrentRecord(state).end - begin, style.maxBytesPerLine - state.placedCount);
+    const uint32_t recordEnd = CurrentRecord(state).end;
     uint32_t x = state.cursorX;
     uint32_t end = begin;
-    while (end < limit && x + AdvanceOf(style, text[end]) < state.page.width) x += AdvanceOf(style, text[end++]);
+    while (end < recordEnd && x + AdvanceOf(style, text[end]) < state.page.width) x += AdvanceOf(style, text[end++]);
 
     state.cursorX = x;
-    state.placedCount += end - begin;
     NoteLastBreakPoint(state, style, begin, end);
     BlankLineFeeds(state.book.TextBuffer, begin, end);
     return end;
@@ -165,7 +154,6 @@ uint32_t BreakLine(LayoutState& state, const TextStyle& style, uint32_t offset) 
     if (line.end < CurrentRecord(state).start) BackUp(state, line);
     else ExtendEntry(state, line);
     AdvanceLine(state, kNoJoin);
-    state.placedCount = 0;
     return atWhitespace ? line.end + 1 : line.end;
 }
 
