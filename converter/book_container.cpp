@@ -6,6 +6,7 @@
 #include "converter/book_writer.h"
 #include "converter/notices.h"
 #include "converter/paths.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {

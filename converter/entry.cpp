@@ -6,13 +6,13 @@
 
 #include "converter/book_assembly.h"
 #include "converter/html_driver.h"
-#include "converter/input_path.h"
 #include "converter/notices.h"
 #include "converter/package_driver.h"
 #include "converter/progress.h"
 #include "html2qim.h"
 #include "htmlreader/run_flags.h"
 #include "platform/files.h"
+#include "platform/input_path.h"
 
 namespace html2qim {
 namespace {
@@ -93,7 +93,9 @@ bool ConvertOrReport(const Driver& driver, const Request& request) {
 // last progress message, and writes nothing.
 bool Run(const Request& request) {
     const InputKind kind = FindInputKind(request.inputPath);
-    if (const std::optional<std::string> refusal = RefusedInputPath(request.inputPath)) PrintNotice(refusal->c_str());
+    if (const std::optional<std::string> refusal = DescribeRefusedInput(request.inputPath, kind)) {
+        PrintNotice(refusal->c_str());
+    }
     if (kind == InputKind::Refused) return false;
     const Driver* driver = FindDriver(kind);
     const bool finished =

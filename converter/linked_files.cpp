@@ -9,6 +9,7 @@
 #include "converter/stray_bytes.h"
 #include "html2qim_platform.h"
 #include "platform/files.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {

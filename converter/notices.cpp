@@ -1,19 +1,13 @@
 #include "converter/notices.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
 #include "html2qim_platform.h"
-#include "platform/files.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
-namespace {
-
-bool IsControl(unsigned char byte) { return byte < ' ' || byte == '\x7F'; }
-
-}  // namespace
 
 void FailAtLimit(size_t limit, std::string_view things) {
     throw ConversionFailure(("the book needs more than the limit of " + std::to_string(limit) + ' ').append(things));
@@ -22,12 +16,6 @@ void FailAtLimit(size_t limit, std::string_view things) {
 void PrintNotice(const char* text) { std::fprintf(GetDiagnosticStream(), "html2qim: %s\n", text); }
 
 void PrintWarning(const std::string& text) { PrintNotice(("warning: " + text).c_str()); }
-
-std::string QuotePath(std::string_view path) {
-    std::string shown = NativePath(path);
-    std::ranges::replace_if(shown, IsControl, '?');
-    return '"' + shown + '"';
-}
 
 std::string LastSystemError() { return std::generic_category().message(errno); }
 

@@ -20,9 +20,6 @@ void PrintNotice(const char* text);
 
 void PrintWarning(const std::string& text);
 
-// A path in quotes, fit for a notice: documents choose paths, so control characters are not passed on.
-std::string QuotePath(std::string_view path);
-
 // The system's words for `errno`.
 std::string LastSystemError();
 

@@ -8,6 +8,7 @@
 #include "htmlreader/parser/document_parser.h"
 #include "htmlreader/run_flags.h"
 #include "htmlreader/tree/outline.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 

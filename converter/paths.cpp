@@ -1,6 +1,7 @@
 #include "converter/paths.h"
 
 #include "platform/files.h"
+#include "platform/input_path.h"
 
 namespace html2qim {
 namespace {
@@ -17,11 +18,6 @@ std::string_view BeforeExtension(std::string_view path) {
 std::string GetDirectoryPrefix(std::string_view path) {
     const size_t separator = path.find_last_of(kPathSeparators);
     return std::string(separator == kNowhere ? "." : path.substr(0, separator)) + '\\';
-}
-
-size_t FindExtensionDot(std::string_view path) {
-    const size_t dot = path.rfind('.');
-    return dot == 0 ? kNowhere : dot;
 }
 
 std::string_view GetBaseName(std::string_view path) {

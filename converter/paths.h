@@ -9,9 +9,6 @@ namespace html2qim {
 // The directory that holds `path`, ending in a backslash, ready to be put before a relative name.
 std::string GetDirectoryPrefix(std::string_view path);
 
-// Where the last '.' of the path stands; `npos` when there is none after the first byte.
-size_t FindExtensionDot(std::string_view path);
-
 // The file's name without directory and extension; empty for a name without an extension.
 std::string_view GetBaseName(std::string_view path);
 

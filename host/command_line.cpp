@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/quoted.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "converter/input_path.h"
-#include "host/quoted.h"
 #include "platform/files.h"
+#include "platform/input_path.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
@@ -20,7 +20,7 @@ std::string Describe(int error, const char* input) {
 }  // namespace
 
 std::optional<std::string> RefusedInput(const char* input) {
-    if (std::optional<std::string> reason = RefusedInputPath(input)) return reason;
+    if (std::optional<std::string> reason = DescribeRefusedInput(input, FindInputKind(input))) return reason;
     if (OpenForReading(input)) return std::nullopt;
     const int error = errno;
     return Describe(error, input);

@@ -12,6 +12,7 @@
 #include "host/input_path.h"
 #include "host/output_path.h"
 #include "html2qim.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
@@ -44,7 +45,7 @@ intptr_t OnMessage(const WindowMessage* message, void* context) {
 bool MayOverwrite(FrontEnd& frontEnd) {
     if (frontEnd.commandLine.force) return true;
     Console& console = frontEnd.console;
-    const std::string question = std::string("html2qim: overwrite \"") + frontEnd.commandLine.output + "\"?";
+    const std::string question = "html2qim: overwrite " + Quoted(frontEnd.commandLine.output) + "?";
     if (console.IsInteractive()) {
         if (console.Ask(question)) return true;
         if (!CancellingSignal()) console.PrintLine("html2qim: the existing file is kept");

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/quoted.h"
 #include "platform/files.h"
+#include "platform/quoted.h"
 #include "platform/temporary_files.h"
 
 namespace html2qim {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +222,65 @@ TEST_F(Host, ChecksTheInputFirst) {
         }
     }
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
+}
+
+// The bytes that would act on a terminal, or begin a line of their own: all below the space but the line's end, and
+// DEL.
+std::string ControlBytesIn(std::string_view output) {
+    std::string found;
+    for (const char byte : output) {
+        if ((static_cast<unsigned char>(byte) < ' ' && byte != '\n') || byte == '\x7F') found += byte;
+    }
+    return found;
+}
+
+size_t NoticesIn(const std::string& output) {
+    return static_cast<size_t>(
+        std::ranges::count_if(LinesOf(output), [](const std::string& line) { return line.starts_with("html2qim:"); }));
+}
+
+// Every word that a message quotes, whoever chose it, shows its control bytes as '?'.
+TEST_F(Host, KeepsControlBytesOffTheTerminal) {
+    const std::string forgedLine = "x\nhtml2qim: the book is written.htm";
+    scratch.Write(forgedLine + "/kept", "");
+    ASSERT_EQ(mkfifo("\x1B[31mpipe.htm", S_IRUSR | S_IWUSR), 0);
+    scratch.Write("d\x1B[2Jir/kept", "");
+    scratch.Write("old\x1B[2J.qim", "earlier");
+    std::filesystem::create_symlink("a.htm", "a\x7F.htm");
+    scratch.Write("gone.opf", "<manifest><item href=\"a.htm\"/><item href=\"gone\x1B[31m.htm\"/></manifest>");
+    scratch.Write("e\x1B[31m.opf", "<p>no manifest");
+    struct Case {
+        std::vector<std::string> arguments;
+        testing::Matcher<std::string> output;
+        size_t notices = 1;
+    };
+    for (const Case& expected : std::vector<Case>{
+             {{"mis\x1B[31mRED\x1B[0m.htm", "b.qim"},
+              "html2qim: cannot open the input \"mis?[31mRED?[0m.htm\": No such file or directory\n"},
+             {{forgedLine, "b.qim"}, "html2qim: the input \"x?html2qim: the book is written.htm\" is a directory\n"},
+             {{"\x1B[31mpipe.htm", "b.qim"}, "html2qim: the input \"?[31mpipe.htm\" is no regular file\n"},
+             {{"notes\x1B[31m.txt", "b.qim"},
+              "html2qim: \"notes?[31m.txt\" has none of the extensions .htm, .html and .opf\n"},
+             {{"a.htm", "mis\x1B[31m/b.qim"},
+              "html2qim: cannot make a file in the directory \"mis?[31m\": No such file or directory\n"},
+             {{"a.htm", "d\x1B[2Jir"}, "html2qim: the output \"d?[2Jir\" is a directory\n"},
+             {{"a.htm", "a\x7F.htm"}, "html2qim: the output \"a?.htm\" is the input itself\n"},
+             {{"a.htm", "old\x1B[2J.qim"}, StartsWith("html2qim: overwrite \"old?[2J.qim\"?\nhtml2qim: without"), 2},
+             {{"--dev\x1B[31mice", "a.htm", "b.qim"}, StartsWith("html2qim: there is no switch \"--dev?[31mice\"\n")},
+             {{"-\x1B", "a.htm", "b.qim"}, StartsWith("html2qim: there is no switch \"-?\"\n")},
+             {{"--device", "89\x1B", "a.htm", "b.qim"}, StartsWith("html2qim: there is no device \"89?\"\n")},
+             {{"--font", "s\x7Fmall", "a.htm", "b.qim"}, StartsWith("html2qim: there is no font \"s?mall\"\n")},
+             {{"a.htm", "b.qim", "\rc"}, StartsWith("html2qim: there is an operand after INPUT and OUTPUT: \"?c\"\n")},
+             {{"--force", "gone.opf", "b.qim"},
+              "html2qim: warning: left out the chapter \"./gone?[31m.htm\": No such file or directory\n"},
+             {{"--force", "e\x1B[31m.opf", "b.qim"}, StartsWith("html2qim: \"e?[31m.opf\" names no HTML file")},
+         }) {
+        HostProcess host(expected.arguments);
+        host.Finish();
+        EXPECT_THAT(host.Output(), expected.output);
+        EXPECT_THAT(ControlBytesIn(host.Output()), IsEmpty()) << host.Output();
+        EXPECT_EQ(NoticesIn(host.Output()), expected.notices) << host.Output();
+    }
 }
 
 // nohup and a shell's background jobs start a program with these ignored, to keep it running.

@@ -1,11 +1,9 @@
-#include "converter/input_path.h"
+#include "platform/input_path.h"
 
 #include <array>
 
-#include "converter/notices.h"
-#include "converter/paths.h"
 #include "html2qim.h"
-#include "htmlreader/strings_equal.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
@@ -13,6 +11,7 @@ namespace {
 // The extension is the three bytes after the dot, so that .html and .htmx are read as .htm.
 constexpr size_t kExtensionSize = 3;
 
+// Each extension is taken in lower case or in capitals, but not mixed.
 struct Extension {
     std::string_view lowerCase;
     std::string_view capitals;
@@ -26,26 +25,30 @@ constexpr std::array kExtensions = {
 
 InputKind FindExtensionKind(std::string_view extension) {
     for (const Extension& known : kExtensions) {
-        if (StringsEqual(extension, known.lowerCase) || StringsEqual(extension, known.capitals)) return known.kind;
+        if (extension == known.lowerCase || extension == known.capitals) return known.kind;
     }
     return InputKind::NoDriver;
 }
+
+bool IsTooLong(std::string_view path) { return path.size() > MAX_INPUT_PATH_LENGTH; }
 
 }  // namespace
 
 InputKind FindInputKind(std::string_view path) {
     const size_t dot = FindExtensionDot(path);
-    if (path.size() > MAX_INPUT_PATH_LENGTH || dot == std::string_view::npos) return InputKind::Refused;
+    if (IsTooLong(path) || dot == std::string_view::npos) return InputKind::Refused;
     return FindExtensionKind(path.substr(dot + 1, kExtensionSize));
 }
 
-std::optional<std::string> RefusedInputPath(std::string_view path) {
-    if (path.size() > MAX_INPUT_PATH_LENGTH) {
-        return "the input's path is longer than " + std::to_string(MAX_INPUT_PATH_LENGTH) + " bytes";
-    }
-    const InputKind kind = FindInputKind(path);
+std::optional<std::string> DescribeRefusedInput(std::string_view path, InputKind kind) {
     if (kind == InputKind::Page || kind == InputKind::Package) return std::nullopt;
+    if (IsTooLong(path)) return "the input's path is longer than " + std::to_string(MAX_INPUT_PATH_LENGTH) + " bytes";
     return QuotePath(path) + " has none of the extensions .htm, .html and .opf";
+}
+
+size_t FindExtensionDot(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    return dot == 0 ? std::string_view::npos : dot;
 }
 
 }  // namespace html2qim
