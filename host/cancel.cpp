@@ -26,6 +26,16 @@ void OnCancellingSignal(int signal) {
     PostMessageA(CancelWindow, CancelMessage, 0, 0);
 }
 
+// Gives the signals that were set to cancel the run their default action back; an ignored one stays ignored.
+void StopCancelling() {
+    for (const int signal : kCancellingSignals) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == OnCancellingSignal) {
+            std::signal(signal, SIG_DFL);
+        }
+    }
+}
+
 // nohup and a shell's background jobs keep a long run alive by having it ignore these.
 bool WasIgnoredAtStart(int signal) {
     struct sigaction inherited {};
@@ -46,11 +56,13 @@ void CancelOnSignals(WindowHandle window, uint32_t message) {
 
 int CancellingSignal() { return Cancelling; }
 
+// Nothing is left to tidy up by now, so a cancelling signal that comes after `Cancelling` is read ends the process at
+// once, as it would without a handler.
 void EndByCancellingSignal() {
+    std::fflush(nullptr);  // The signal's default action leaves the buffers unwritten.
+    StopCancelling();
     const int signal = Cancelling;
     if (signal == 0) return;
-    std::fflush(nullptr);  // The signal's default action leaves the buffers unwritten.
-    std::signal(signal, SIG_DFL);
     std::raise(signal);
     std::_Exit(kSignalledStatus + signal);  // Only when the signal has not ended the process after all.
 }

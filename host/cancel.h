@@ -17,7 +17,8 @@ void CancelOnSignals(WindowHandle window, uint32_t message);
 // The signal that has asked for a cancel, or 0.
 int CancellingSignal();
 
-// Ends the process by the cancelling signal, once the standard streams are flushed; returns when there is none.
+// Ends the process by the cancelling signal, once the standard streams are flushed; returns when there is none. From
+// then on such a signal ends the process as if no handler had been set.
 void EndByCancellingSignal();
 
 }  // namespace html2qim

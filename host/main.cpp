@@ -81,11 +81,12 @@ bool WriteBook(const CommandLine& commandLine) {
     return written;
 }
 
-// A cancel ends the process here, once the console has been given back.
+// A cancel ends the process here, once the console has been given back; so does a signal that came too late to stop
+// the book, which then stays, since it is whole.
 int ConvertBook(const CommandLine& commandLine) {
-    if (WriteBook(commandLine)) return kSuccess;
+    const bool written = WriteBook(commandLine);
     EndByCancellingSignal();
-    return kFailed;
+    return written ? kSuccess : kFailed;
 }
 
 // Standard output keeps what it is given until it is flushed, and only then can a write fail.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -333,6 +334,44 @@ TEST_F(Host, CancelsOnASignalAndLeavesNothing) {
         EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
         EXPECT_THAT(temporaries.Names(), IsEmpty());
         EXPECT_EQ(ReadFile("old.qim"), "earlier");
+    }
+}
+
+// While it lives, a host that starts has a `rename` that raises SIGINT `when` it gives the book its name. The
+// sanitizers' runtime then no longer comes first, which they must be told is meant.
+class SignalAtRename {
+public:
+    explicit SignalAtRename(const char* when) {
+        if (const char* options = std::getenv("ASAN_OPTIONS")) asanOptions_ = options;
+        setenv("ASAN_OPTIONS", (asanOptions_.value_or("") + ":verify_asan_link_order=0").c_str(), 1);
+        setenv("LD_PRELOAD", HTML2QIM_SIGNAL_AT_RENAME, 1);
+        setenv("HTML2QIM_SIGNAL_AT_RENAME", when, 1);
+    }
+    ~SignalAtRename() {
+        unsetenv("LD_PRELOAD");
+        unsetenv("HTML2QIM_SIGNAL_AT_RENAME");
+        if (asanOptions_) setenv("ASAN_OPTIONS", asanOptions_->c_str(), 1);
+        else unsetenv("ASAN_OPTIONS");
+    }
+    SignalAtRename(const SignalAtRename&) = delete;
+    SignalAtRename& operator=(const SignalAtRename&) = delete;
+
+private:
+    std::optional<std::string> asanOptions_;
+};
+
+// A signal that comes as the finished book takes the output's name is too late to stop it, but the run still ends by
+// it, so that a script that runs the host stops too.
+TEST_F(Host, EndsByASignalThatCameTooLateToStopTheBook) {
+    for (const char* when : {"before", "after"}) {
+        const SignalAtRename signalAtRename(when);
+        HostProcess host({"--force", "a.htm", "old.qim"});
+        host.Finish();
+        EXPECT_TRUE(EndedBy(host, SIGINT)) << when << ": " << host.WaitStatus() << ' ' << host.Output();
+        const std::string book = ReadFile("old.qim");
+        EXPECT_TRUE(book == "earlier" || ShownLines(ReadBook(book)) == "Some bold text") << when;
+        EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
+        scratch.Write("old.qim", "earlier");
     }
 }
 
