@@ -325,13 +325,29 @@ TEST_F(Host, FitsItsBarToTheTerminalAndErasesIt) {
 TEST_F(Host, CancelsOnASignalAndLeavesNothing) {
     // The trace of this text overfills the pipe, which holds the conversion up until the signal has come.
     scratch.Write("a.htm", std::string(1'000'000, 'a'));
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        HostProcess host({"--verbose", "--force", "a.opf", "old.qim"});
-        ASSERT_TRUE(host.WaitFor("TEXT:"));
-        host.Signal(signal);
+    // The first trace of these reaches the pipe after a few, while many more are still to be scaled in the temporary
+    // directory.
+    scratch.Write("wide.bmp", MakeBmp({300, 200, [](int x, int) { return GreyPixel(x % 256); }}));
+    scratch.Write("pictures.htm", Repeated("<img src=wide.bmp>", 150));
+    struct Case {
+        int signal;
+        std::vector<int> ignored;
+        std::string input;
+        std::string shown;  // When this has been shown, the signal comes.
+    };
+    // The last row is a run under nohup, which ignores the hang-up: the others must cancel all the same.
+    for (const Case& run : std::vector<Case>{
+             {SIGINT, {}, "a.opf", "TEXT:"},
+             {SIGTERM, {}, "a.opf", "TEXT:"},
+             {SIGHUP, {}, "a.opf", "TEXT:"},
+             {SIGTERM, {SIGHUP}, "pictures.htm", "src=bmp:"},
+         }) {
+        HostProcess host({"--verbose", "--force", run.input, "old.qim"}, Attached::ToAPipe, 0, run.ignored);
+        ASSERT_TRUE(host.WaitFor(run.shown));
+        host.Signal(run.signal);
         host.Finish();
-        EXPECT_TRUE(EndedBy(host, signal)) << signal << ": " << host.WaitStatus();
-        EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim"));
+        EXPECT_TRUE(EndedBy(host, run.signal)) << run.signal << ": " << host.WaitStatus();
+        EXPECT_THAT(scratch.Names(), ElementsAre("a.htm", "a.opf", "old.qim", "pictures.htm", "wide.bmp"));
         EXPECT_THAT(temporaries.Names(), IsEmpty());
         EXPECT_EQ(ReadFile("old.qim"), "earlier");
     }
