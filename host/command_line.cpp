@@ -37,6 +37,7 @@ enum Switch { kDevice = 1, kFont, kForce, kVerbose, kShowVersion, kShowHelp = 'h
 constexpr const char* kShortSwitches = ":h";
 constexpr int kMissingValue = ':';
 constexpr int kOperands = 2;
+constexpr std::string_view kLongSwitchStart = "--";
 
 constexpr std::array kSwitches = {
     option{"device", required_argument, nullptr, kDevice},
@@ -77,13 +78,14 @@ std::string Alternatives(const std::vector<std::string>& words) {
 }
 
 // getopt_long takes a prefix of one long switch for that switch, and gives the same answer for a prefix of several as
-// for a switch that it does not know.
+// for a switch that it does not know. An empty name is no prefix of anything.
 std::string UnknownLongSwitch(std::string_view given) {
     const std::string_view name = given.substr(0, given.find('='));
+    if (name == kLongSwitchStart) return "there is no switch " + Quoted(name);
     std::vector<std::string> switches;
     for (const option& known : kSwitches) {
         if (!known.name) continue;
-        std::string candidate = std::string("--") + known.name;
+        std::string candidate = std::string(kLongSwitchStart) + known.name;
         if (candidate.starts_with(name)) switches.push_back(std::move(candidate));
     }
     if (switches.size() < 2) return "there is no switch " + Quoted(given);

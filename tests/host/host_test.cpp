@@ -125,6 +125,7 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"a.htm"}, 2, WrongUsage("OUTPUT is missing")},
              {{"a.htm", "b.qim", "c", "d"}, 2, WrongUsage("there is an operand after INPUT and OUTPUT: \"c\"")},
              {{"--colour", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"--colour\"")},
+             {{"--=x", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"--\"")},
              {{"-fh", "a.htm", "b.qim"}, 2, WrongUsage("there is no switch \"-f\"")},
              {{"--ver", "a.htm", "b.qim"}, 2, WrongUsage("the switch \"--ver\" may be \"--verbose\" or \"--version\"")},
              {{"--v"}, 2, WrongUsage("the switch \"--v\" may be \"--verbose\" or \"--version\"")},
