@@ -76,7 +76,7 @@ void PatchHeader(BookFile& file, const BookHeader& header, uint32_t fileLength, 
 }
 
 void WarnOfLongContent(const BookFile& file, uint32_t contentLength) {
-    PrintWarning(QuotePath(file.path) + " holds " + std::to_string(contentLength) +
+    PrintWarning("the content of " + QuotePath(file.path) + " is " + std::to_string(contentLength) +
                  " bytes, more than the 65535 that its length field can tell; a device may refuse it");
 }
 

@@ -210,7 +210,9 @@ TEST_F(Layout, LeavesOutSurplusLinksAndAnchorsWithOneWarning) {
     const std::string warnings = errors.Text();
     EXPECT_THAT(warnings, testing::StartsWith("html2qim: warning: a book holds 10000 links"));
     EXPECT_EQ(warnings.find("links"), warnings.rfind("links"));
-    EXPECT_THAT(warnings, HasSubstr("more than the 65535"));
+    // The number counts the content, which the file's header and checksum surround.
+    EXPECT_THAT(warnings, testing::ContainsRegex("warning: the content of \"" + path +
+                                                 "\" is [0-9]+ bytes, more than the 65535"));
 }
 
 TEST_F(Layout, FailsWhenTheLinesOrPagesRunOut) {
