@@ -17,6 +17,8 @@
 namespace html2qim {
 namespace {
 
+static_assert(kMaxInputPathLength == MAX_INPUT_PATH_LENGTH);
+
 constexpr float kDonePercent = 100;
 constexpr const char* kOutOfMemory = "out of memory";
 

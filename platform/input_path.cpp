@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "html2qim.h"
 #include "platform/quoted.h"
 
 namespace html2qim {
@@ -30,7 +29,7 @@ InputKind FindExtensionKind(std::string_view extension) {
     return InputKind::NoDriver;
 }
 
-bool IsTooLong(std::string_view path) { return path.size() > MAX_INPUT_PATH_LENGTH; }
+bool IsTooLong(std::string_view path) { return path.size() > kMaxInputPathLength; }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ InputKind FindInputKind(std::string_view path) {
 
 std::optional<std::string> DescribeRefusedInput(std::string_view path, InputKind kind) {
     if (kind == InputKind::Page || kind == InputKind::Package) return std::nullopt;
-    if (IsTooLong(path)) return "the input's path is longer than " + std::to_string(MAX_INPUT_PATH_LENGTH) + " bytes";
+    if (IsTooLong(path)) return "the input's path is longer than " + std::to_string(kMaxInputPathLength) + " bytes";
     return QuotePath(path) + " has none of the extensions .htm, .html and .opf";
 }
 

@@ -1,11 +1,15 @@
 // What the library takes for its input, judged by the path alone.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace html2qim {
+
+// The longest input path, in bytes; the public header's `MAX_INPUT_PATH_LENGTH`, which lies above this layer.
+inline constexpr size_t kMaxInputPathLength = 199;
 
 enum class InputKind {
     Refused,   // Too long, or without an extension: no book is made, and the reason is told.
