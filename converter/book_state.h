@@ -40,7 +40,8 @@ struct TextRecord {
     bool newParagraph = false;
     bool isLink = false;
     bool hasAnchor = false;
-    std::string target{};  // The link's target or the anchor's name; a record is never both.
+    bool afterBlockEdge = false;  // A block element began or ended since the text run before this one.
+    std::string target{};         // The link's target or the anchor's name; a record is never both.
 };
 
 enum class ImageType { Png = 0x1200, Gif = 0x1201, Jpeg = 0x1202, Bmp = 0x1203 };

@@ -8,6 +8,7 @@
 #include "converter/image_entry.h"
 #include "converter/notices.h"
 #include "htmlreader/strings_equal.h"
+#include "htmlreader/tables/tags.h"
 
 namespace html2qim {
 namespace {
@@ -39,7 +40,8 @@ struct Walk {
 
     size_t recordedEnd = base;
     bool NewParagraphPending = false;
-    size_t openUnrecorded = 0;  // The unrecorded elements around the node.
+    bool blockEdgePending = false;  // For the next text that is recorded.
+    size_t openUnrecorded = 0;      // The unrecorded elements around the node.
     bool InHeading = false;
     bool InLink = false;
     std::string_view LinkTarget{};
@@ -51,6 +53,9 @@ bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
 }
 
 bool IsHeading(const DocNode& node) { return node.name.starts_with('h') && !IsOneOf(node.name, kNoHeadings); }
+
+// Text on either side of such an element's edge must not run together on a line.
+bool IsBlockElement(const DocNode& node) { return IsElementNode(node) && !HasModel(node, ModelInline); }
 
 bool BreaksParagraph(const DocNode& node) {
     if (node.kind != NodeText) return node.name.starts_with('h') || IsOneOf(node.name, kParagraphStarters);
@@ -116,7 +121,9 @@ void RecordText(Walk& walk, const DocNode& node) {
     TextRecord record{.kind = walk.InHeading ? RecordKind::Heading : RecordKind::Body,
                       .start = BookOffset(walk, node.textStart),
                       .end = BookOffset(walk, walk.recordedEnd),
-                      .newParagraph = std::exchange(walk.NewParagraphPending, false)};
+                      .newParagraph = std::exchange(walk.NewParagraphPending, false),
+                      // An empty text has no byte to touch with, and leaves the edge to the text after it.
+                      .afterBlockEdge = !text.empty() && std::exchange(walk.blockEdgePending, false)};
 
     std::span<const std::string_view> anchors = walk.PendingAnchors;
     if (walk.InLink && text != " ") {
@@ -154,6 +161,7 @@ void EnterPicture(Walk& walk, const DocNode& node) {
 }
 
 void Enter(Walk& walk, const DocNode& node) {
+    if (IsBlockElement(node)) walk.blockEdgePending = true;
     if (BreaksParagraph(node)) BreakParagraph(walk);
     if (IsHeading(node)) walk.InHeading = true;
 
@@ -165,6 +173,7 @@ void Enter(Walk& walk, const DocNode& node) {
 }
 
 void Leave(Walk& walk, const DocNode& node) {
+    if (IsBlockElement(node)) walk.blockEdgePending = true;
     if (IsHeading(node)) BreakParagraph(walk);
     else if (IsOneOf(node.name, kUnrecordedElements)) --walk.openUnrecorded;
 }

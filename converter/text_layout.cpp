@@ -7,7 +7,6 @@
 namespace html2qim {
 namespace {
 
-constexpr uint32_t kJoinDistance = 40;  // Runs this many bytes apart do not share a line.
 constexpr uint32_t kGapAboveHeading = 4;
 
 struct TextStyle {
@@ -36,14 +35,16 @@ void SkipLeadingSpaces(LayoutState& state) {
     if (text[record.start] == ' ') PassParagraphOn(state);
 }
 
-// A line is shown wholly in one style, so only a run of that style may continue it. And a line is one span of the
-// text, so whatever lies between two runs that share it is shown too.
+// A line is shown wholly in one style, so only a run of that style may continue it. A line is also one span of the
+// text, and bytes between two of its runs would be shown without being measured, so a run continues a line only from
+// the byte where the line ends. Nor may the words of two blocks touch there.
 bool MayJoin(const LayoutState& state, const TextStyle& style) {
-    if (state.joinX == kNoJoin || PreviousLine(state)->styleId != style.styleId) return false;
-    const uint32_t start = CurrentRecord(state).start;
-    if (start - state.book.TextRecords[state.recordIndex - 1].end >= kJoinDistance) return false;
-    const char* text = state.book.TextBuffer.data();
-    return std::all_of(text + PreviousLine(state)->end, text + start, IsWhitespace);
+    if (state.joinX == kNoJoin) return false;
+    const LayoutLine& line = *PreviousLine(state);
+    const TextRecord& record = CurrentRecord(state);
+    if (line.styleId != style.styleId || record.start != line.end) return false;
+    const std::string& text = state.book.TextBuffer;
+    return !record.afterBlockEdge || IsWhitespace(text[record.start - 1]) || IsWhitespace(text[record.start]);
 }
 
 void BeginRun(LayoutState& state, const TextStyle& style) {

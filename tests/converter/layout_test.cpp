@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "converter/page_layout.h"
 #include "html2qim.h"
 #include "tests/converter/front_end.h"
+#include "tests/converter/line_widths.h"
 #include "tests/support/book_reader.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/repeated.h"
@@ -45,6 +47,12 @@ Piece Anchored(std::string text, std::string name) {
     return {{.hasAnchor = true, .target = std::move(name)}, std::move(text)};
 }
 Piece Uncovered(std::string text) { return {{}, std::move(text), false}; }
+
+// A run that a block's edge parts from the one before it.
+Piece AfterEdge(Piece piece) {
+    piece.record.afterBlockEdge = true;
+    return piece;
+}
 
 // Eight pixels wide; one of no height is a picture that was left out.
 Piece Picture(uint32_t height) { return {{.kind = RecordKind::Picture}, "", true, height}; }
@@ -106,8 +114,12 @@ TEST_F(Layout, BreaksAndJoinsLines) {
         {{Text(Letters(36) + ' ' + Letters(40, 'b'))}, Letters(36) + "||" + Letters(36, 'b') + "|bbbb"},
         {{Paragraph("a"), Paragraph("   b"), Paragraph("  "), Text("c")}, "a|b| |c"},
         {{Text("a"), Text(""), Text("b"), Paragraph(""), Text("c")}, "ab|c"},
-        {{Text("a"), Uncovered(Letters(39, ' ')), Text("b")}, 'a' + Letters(39, ' ') + 'b'},
+        {{Text("a"), Uncovered(" "), Text("b")}, "a|b"},
         {{Text("a"), Uncovered(Letters(40, ' ')), Text("b")}, "a|b"},
+        {{Text("a"), AfterEdge(Text("b"))}, "a|b"},
+        {{Text("a "), AfterEdge(Text("b")), AfterEdge(Text("\tc")), Text("d")}, "a b\tcd"},
+        {{Text("a"), Anchored("", "n"), AfterEdge(Text("b"))}, "a|b"},
+        {{Heading("ab"), AfterEdge(Heading("cd", false))}, "#ab|#cd"},
         {{Text("foo"), Uncovered(" secret --"), Text(""), Text("bar")}, "foo|bar"},
         {{Paragraph("aaaa " + Letters(18, 'b')), Text("cccc"), Text(Letters(17, 'd'))},
          "aaaa|" + Letters(18, 'b') + "cccc" + Letters(14, 'd') + "|ddd"},
@@ -238,7 +250,39 @@ Piece RandomPiece(std::mt19937& random) {
     const Pieces choices = {Text(text),           Text(text),      Paragraph(text), Heading(text),
                             Heading(text, false), Link(text, "t"), Link("", "t"),   Anchored(text, "t"),
                             Uncovered("?"),       Uncovered(" "),  Picture(0),      Picture(30)};
-    return choices[random() % choices.size()];
+    Piece piece = choices[random() % choices.size()];
+    // As the walk gives it: to text only.
+    const bool isText = piece.covered && piece.record.kind != RecordKind::Picture && !piece.text.empty();
+    piece.record.afterBlockEdge = isText && random() % 3 == 0;
+    return piece;
+}
+
+// Where each run begins that follows a block's edge.
+std::vector<uint32_t> EdgesOf(const Pieces& pieces) {
+    std::vector<uint32_t> edges;
+    uint32_t at = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.record.afterBlockEdge) edges.push_back(at);
+        at += static_cast<uint32_t>(piece.text.size());
+    }
+    return edges;
+}
+
+bool IsSpace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+// The first text line on which the last byte of one block and the first of the next stand side by side, or "".
+std::string LineWhereBlocksTouch(const StoredBook& book, const StoredLayout& layout, std::span<const uint32_t> edges) {
+    for (const std::vector<StoredLine>& page : layout.pages) {
+        for (const StoredLine& line : page) {
+            if (line.kind == StoredLine::Kind::Picture) continue;
+            const bool touches = std::ranges::any_of(edges, [&](uint32_t edge) {
+                return line.start < edge && edge < line.end && !IsSpace(book.text[edge - 1]) &&
+                       !IsSpace(book.text[edge]);
+            });
+            if (touches) return book.text.substr(line.start, line.end - line.start);
+        }
+    }
+    return "";
 }
 
 // Of each byte of the text: 'h' when a heading run holds it, 'b' when a body run does, else ' '.
@@ -271,6 +315,7 @@ std::string Ink(std::string text) {
     return text;
 }
 
+// Nor is a line wider than its page, or do two blocks touch on one.
 TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceInOrderAndInTheStyleOfItsRun) {
     std::mt19937 random(1);
     for (int round = 0; round < 20; ++round) {
@@ -281,12 +326,15 @@ TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceInOrderAndInTheStyleOfItsRun) 
             if (piece.covered) expected += Ink(piece.text);
         }
         const std::string kinds = KindsOfBytes(pieces);
+        const std::vector<uint32_t> edges = EdgesOf(pieces);
         for (const uint16_t device : {DEVICE_89, DEVICE_92, DEVICE_200}) {
             for (const uint16_t fontMode : {FONT_SMALL, FONT_LARGE, FONT_BOTH}) {
                 const StoredBook book = Write(pieces, fontMode, device);
+                ASSERT_EQ(LineWiderThanItsPage(book, device), "");
                 for (const StoredLayout& layout : book.layouts) {
                     ASSERT_EQ(Ink(ShownText(book, layout)), expected);
                     ASSERT_EQ(LineOfMixedKinds(book, layout, kinds), "");
+                    ASSERT_EQ(LineWhereBlocksTouch(book, layout, edges), "");
                 }
             }
         }

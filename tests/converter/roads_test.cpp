@@ -163,6 +163,33 @@ TEST_F(Roads, AHeadingAndTheBodyTextBesideItShareNoLine) {
     EXPECT_EQ(ShownLines(BookOf("book.opf")), "The first chapter ends here.|#Second|Text that opens the third file.");
 }
 
+// Inline runs go on with each other, but text on either side of a block's edge runs on only where white space parts it.
+// Nor does a line take in text that it does not measure, which could draw it past the page.
+TEST_F(Roads, WordsOfTwoBlocksNeverTouchOnALine) {
+    const std::string words =
+        "<body><div>WORD0</div><div>&nbsp;</div><div>WORD1</div><div>WORD2</div><div>WORD3</div>"
+        "<div>WORD4</div><div>WORD5</div></body>";
+    for (const auto& [html, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"<div>Show Source</div><div>Navigation</div>", "Show Source|Navigation"},
+             {"<p>It is always built.</p><div><pre>add_target(Name)</pre></div>",
+              "It is always built.|add_target(Name)"},
+             {"<p>one</p><a href=\"#x\">two</a>", "one|two"},
+             {"<dl><dt>term</dt><dd>def</dd></dl>after", "term|def|after"},
+             {"<blockquote>quoted</blockquote>next<center>c</center>d<hr>e", "quoted|next|c|d|e"},
+             {"<div>a </div><div>b</div>", "a|b"},
+             {"<p>a <b>bold</b>, and <a href=\"#x\">link</a>.</p>", "a bold, and link."},
+             {"<div>one<!-- c -->two</div>", "one|two"},
+             {words, "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5"},
+         }) {
+        for (const uint16_t font : {FONT_SMALL, FONT_LARGE}) {
+            fontMode = font;
+            EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html << " in font " << font;
+        }
+    }
+    deviceCode = DEVICE_89;
+    EXPECT_EQ(ShownLines(BookOfHtml(words)), "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5");
+}
+
 TEST_F(Roads, FramesAreReadInPlaceOfTheirFramesets) {
     scratch.Write("top.htm",
                   "<frameset><frame src=sub/inner.htm><frame src=gone.htm><frame src=b.htm name=b>"

@@ -1,0 +1,45 @@
+#include "tests/converter/line_widths.h"
+
+#include <numeric>
+#include <vector>
+
+#include "converter/device.h"
+#include "converter/fonts.h"
+#include "html2qim.h"
+
+namespace html2qim {
+namespace {
+
+std::vector<FontMetrics> FontsOfLayouts(uint32_t fontMode) {
+    if (fontMode == FONT_BOTH) return {kSmallFont, kLargeFont};
+    return {fontMode == FONT_LARGE ? kLargeFont : kSmallFont};
+}
+
+uint32_t WidthOf(std::string_view bytes, const Advances& advances) {
+    return std::accumulate(bytes.begin(), bytes.end(), 0U,
+                           [&](uint32_t width, char byte) { return width + advances[static_cast<uint8_t>(byte)]; });
+}
+
+}  // namespace
+
+std::string LineWiderThanItsPage(const StoredBook& book, uint16_t deviceCode) {
+    const uint32_t pageWidth = FindDevice(deviceCode).page.width;
+    const std::vector<FontMetrics> fonts = FontsOfLayouts(book.fontMode);
+    for (size_t layout = 0; layout < fonts.size() && layout < book.layouts.size(); ++layout) {
+        const Advances body = BodyAdvances(fonts[layout]);
+        const Advances heading = HeadingAdvances(fonts[layout]);
+        for (const std::vector<StoredLine>& page : book.layouts[layout].pages) {
+            for (const StoredLine& line : page) {
+                if (line.kind == StoredLine::Kind::Picture) continue;
+                const std::string_view bytes = std::string_view(book.text).substr(line.start, line.end - line.start);
+                const std::string_view measured = bytes.starts_with('\t') ? bytes.substr(1) : bytes;
+                if (WidthOf(measured, line.kind == StoredLine::Kind::Heading ? heading : body) > pageWidth) {
+                    return std::string(bytes);
+                }
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace html2qim
