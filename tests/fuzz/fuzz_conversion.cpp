@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tests/converter/front_end.h"
+#include "tests/converter/line_widths.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/image/picture_test_support.h"
 
@@ -40,8 +41,10 @@ void ConvertAndCheck(std::string_view name, size_t variant) {
     FrontEnd& frontEnd = TheFrontEnd();
     frontEnd.deviceCode = kDevices[variant % kDevices.size()];
     frontEnd.fontMode = kFontModes[variant / kDevices.size() % kFontModes.size()];
-    if (frontEnd.Convert(name) == 1) ReadBook(ReadFile(frontEnd.output));
-    else Require(std::ranges::any_of(frontEnd.notices, IsFair), "the conversion has failed for no fair reason");
+    if (frontEnd.Convert(name) == 1) {
+        Require(LineWiderThanItsPage(ReadBook(ReadFile(frontEnd.output)), frontEnd.deviceCode).empty(),
+                "a line is wider than its page");
+    } else Require(std::ranges::any_of(frontEnd.notices, IsFair), "the conversion has failed for no fair reason");
 }
 
 }  // namespace html2qim
