@@ -10,6 +10,7 @@
 #include "converter/package_driver.h"
 #include "converter/progress.h"
 #include "html2qim.h"
+#include "htmlreader/reader.h"
 #include "htmlreader/run_flags.h"
 #include "platform/files.h"
 #include "platform/input_path.h"
@@ -62,6 +63,12 @@ const Driver* FindDriver(InputKind kind) {
     return nullptr;
 }
 
+// True, after a notice that gives it, when there is a reason.
+bool TellReason(const std::optional<std::string>& reason) {
+    if (reason) PrintNotice(reason->c_str());
+    return reason.has_value();
+}
+
 bool MayWriteTo(std::string_view outputPath) {
     if (!PathExists(outputPath)) return true;
     const char* question =
@@ -69,9 +76,10 @@ bool MayWriteTo(std::string_view outputPath) {
     return MessageBoxA(nullptr, question, "Warning", BOX_BUTTONS_YES_NO | BOX_ICON_QUESTION) == BOX_ANSWER_YES;
 }
 
+// A configuration that was asked for and cannot be read ends the run before the question, as a refused input does.
 // The book takes the output's name only after the front end's last chance to cancel.
 bool Convert(const Driver& driver, const Request& request) {
-    if (!MayWriteTo(request.outputPath)) return false;
+    if (TellReason(DescribeRefusedConfiguration()) || !MayWriteTo(request.outputPath)) return false;
     Conversion conversion{request, FindDevice(request.deviceCode)};
     if (driver.convert(conversion) != DriverResult::Written || PollForCancel()) return false;
     CommitOutputFile(conversion);
@@ -95,9 +103,7 @@ bool ConvertOrReport(const Driver& driver, const Request& request) {
 // last progress message, and writes nothing.
 bool Run(const Request& request) {
     const InputKind kind = FindInputKind(request.inputPath);
-    if (const std::optional<std::string> refusal = DescribeRefusedInput(request.inputPath, kind)) {
-        PrintNotice(refusal->c_str());
-    }
+    TellReason(DescribeRefusedInput(request.inputPath, kind));
     if (kind == InputKind::Refused) return false;
     const Driver* driver = FindDriver(kind);
     const bool finished =

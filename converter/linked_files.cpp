@@ -37,7 +37,7 @@ void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slo
     else WalkLinkedDocument(book, parsed, {offset, files.InputDirectory, FileKey(slot)});
 
     const std::string& chunk = files.TextChunks.emplace_back(std::move(parsed).TakeBodyText());
-    std::fprintf(GetTraceStream(), "\n TEXT:%s\n", chunk.c_str());
+    std::fprintf(GetTraceStream(), "\n TEXT:%s\n", MaskControls(chunk).c_str());
 }
 
 std::string JoinTextChunks(LinkedFiles& files) {

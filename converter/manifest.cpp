@@ -5,6 +5,7 @@
 
 #include "html2qim_platform.h"
 #include "htmlreader/strings_equal.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
@@ -16,7 +17,8 @@ constexpr size_t kNowhere = std::string_view::npos;
 std::string_view AttributeHead(std::string_view manifest, size_t equals) {
     const size_t size = std::min(kHrefHead.size(), equals + 1);
     const std::string_view head = manifest.substr(equals + 1 - size, size);
-    std::fprintf(GetTraceStream(), "\n %.*s \n", static_cast<int>(head.size()), head.data());
+    const std::string shown = MaskControls(head);
+    std::fprintf(GetTraceStream(), "\n %s \n", shown.c_str());
     return head;
 }
 

@@ -1,12 +1,15 @@
 #include "htmlreader/diagnostics.h"
 
 #include <cstdarg>
+#include <optional>
 
 #include "html2qim_platform.h"
 #include "htmlreader/config/options.h"
 #include "htmlreader/message_texts.h"
 #include "htmlreader/reader.h"
+#include "htmlreader/run_flags.h"
 #include "htmlreader/tables/tags.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
@@ -66,8 +69,11 @@ void AppendSubject(std::string& line, char placeholder, const Subjects& subjects
     }
 }
 
-void Write(const MarkupLexer& lexer, std::string_view text) {
-    if (lexer.errOut) std::fwrite(text.data(), 1, text.size(), lexer.errOut);
+// The names, values and paths in a report are the document's and the user's bytes, which could act on a terminal.
+void Write(const MarkupLexer& lexer, std::string_view text, std::string_view end = {}) {
+    if (!lexer.errOut) return;
+    const std::string shown = MaskControls(text).append(end);
+    std::fwrite(shown.data(), 1, shown.size(), lexer.errOut);
 }
 
 void PrintReport(const MarkupLexer& lexer, std::string_view message, const Subjects& subjects) {
@@ -80,7 +86,7 @@ void PrintReport(const MarkupLexer& lexer, std::string_view message, const Subje
         AppendSubject(line, message[mark + 1], subjects);
         message.remove_prefix(mark + 2);
     }
-    Write(lexer, line.append(message).append("\n"));
+    Write(lexer, line.append(message), "\n");
 }
 
 // Each counts the report, and tells whether it is to be printed.
@@ -102,8 +108,23 @@ unsigned LayoutFlagOf(const DocNode& node) {
     return node.tagDef == TagNobr ? kUsesNobr : 0;
 }
 
+// The configuration file that is being read, and whether its mistakes are told.
+std::optional<std::string_view> ConfigFilePath;
+bool TellsConfigMistakes = false;
+
+// True when the report is about a configuration file, and has been told if it is to be.
+bool SayConfigMistake(const char* before, std::string_view option, const char* after) {
+    if (!ConfigFilePath) return false;
+    if (!TellsConfigMistakes) return true;
+    const std::string line =
+        "html2qim: warning: the configuration " + QuotePath(*ConfigFilePath) + before + Quoted(option) + after + "\n";
+    std::fwrite(line.data(), 1, line.size(), GetDiagnosticStream());
+    return true;
+}
+
 void SayWithName(std::FILE* stream, const char* before, std::string_view name, const char* after) {
-    PrintMessage(stream, "%s%.*s%s\n", before, static_cast<int>(name.size()), name.data(), after);
+    const std::string shown = MaskControls(name);
+    PrintMessage(stream, "%s%.*s%s\n", before, static_cast<int>(shown.size()), shown.data(), after);
 }
 
 }  // namespace
@@ -164,13 +185,25 @@ void ReportBadCharCode(MarkupLexer& lexer, BadCharKind kind, int code) {
 
 void SayCantOpen(std::FILE* stream, std::string_view fileName) { SayWithName(stream, "Can't open \"", fileName, "\""); }
 
+ConfigFileReports::ConfigFileReports(std::string_view path) {
+    ConfigFilePath = path;
+    TellsConfigMistakes = !ConfigurationTold;
+}
+
+ConfigFileReports::~ConfigFileReports() {
+    ConfigFilePath.reset();
+    ConfigurationTold = true;
+}
+
 void SayBadOptionValue(std::string_view option) {
     ++OptionWarningCount;
+    if (SayConfigMistake(" has a missing or malformed value for the option ", option, "")) return;
     SayWithName(GetDiagnosticStream(), "Warning - missing or malformed argument for option: ", option, "");
 }
 
 void SayUnknownOption(std::string_view option) {
     ++OptionWarningCount;
+    if (SayConfigMistake(" has a line for ", option, ", which is no option")) return;
     SayWithName(GetDiagnosticStream(), "Warning - unknown option: ", option, "");
 }
 

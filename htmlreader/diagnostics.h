@@ -84,6 +84,19 @@ void ReportMarkupError(MarkupLexer& lexer, const DocNode* element, const DocNode
 void ReportBadCharCode(MarkupLexer& lexer, BadCharKind kind, int code);
 
 void SayCantOpen(std::FILE* stream, std::string_view fileName);
+
+// While it lives, the reports on option names and values are about the configuration file at `path`, which must
+// outlive it. Each is then one line on the diagnostic stream that begins "html2qim: warning: ", which a front end shows
+// as it shows the converter's warnings; only the first reading in a run tells them. Otherwise the reports keep the
+// reader's own words.
+class ConfigFileReports {
+public:
+    explicit ConfigFileReports(std::string_view path);
+    ~ConfigFileReports();
+    ConfigFileReports(const ConfigFileReports&) = delete;
+    ConfigFileReports& operator=(const ConfigFileReports&) = delete;
+};
+
 void SayBadOptionValue(std::string_view option);
 void SayUnknownOption(std::string_view option);
 

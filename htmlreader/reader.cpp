@@ -1,6 +1,8 @@
 #include "htmlreader/reader.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "htmlreader/config/config_file.h"
 #include "htmlreader/config/option_table.h"
@@ -10,9 +12,13 @@
 #include "htmlreader/tables/attributes.h"
 #include "htmlreader/tables/entities.h"
 #include "htmlreader/tables/tags.h"
+#include "platform/files.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
+
+constexpr const char* kConfigVariable = "HTML2QIM_CONFIG";
 
 // The other options keep what an earlier configuration file has set.
 void ResetSomeOptions() {
@@ -29,8 +35,15 @@ void ResetSomeOptions() {
 }  // namespace
 
 const char* ReaderConfigPath() {
-    const char* path = std::getenv("HTML2QIM_CONFIG");
+    const char* path = std::getenv(kConfigVariable);
     return path ? path : HTML2QIM_CONFIG_PATH;
+}
+
+std::optional<std::string> DescribeRefusedConfiguration() {
+    const char* path = std::getenv(kConfigVariable);
+    if (!path || OpenForReading(path)) return std::nullopt;
+    const std::string reason = std::strerror(errno);
+    return "cannot read the configuration " + QuotePath(path) + " that " + kConfigVariable + " names: " + reason;
 }
 
 void InitHtmlReader() {

@@ -17,12 +17,14 @@ void ResetFileFlags() {
 bool DoubleByteCharset = false;
 std::array<ListMarker, kListLevels> ListMarkers;
 size_t ListLevel = 0;
+bool ConfigurationTold = false;
 
 void ResetConversionFlags() {
     ResetFileFlags();
     DoubleByteCharset = false;
     ListMarkers.fill({});
     ListLevel = 0;
+    ConfigurationTold = false;
 }
 
 }  // namespace html2qim

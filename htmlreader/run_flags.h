@@ -37,6 +37,8 @@ extern bool FrameSourceSeen;
 extern bool DoubleByteCharset;
 extern std::array<ListMarker, kListLevels> ListMarkers;
 extern size_t ListLevel;
+// The reader reads the configuration file before every HTML file, and tells its mistakes only the first time.
+extern bool ConfigurationTold;
 
 // To be called before every parse.
 void ResetFileFlags();

@@ -14,11 +14,13 @@ bool IsControl(unsigned char byte) { return byte < ' ' || byte == kDelete; }
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
+std::string MaskControls(std::string_view text) {
     std::string shown(text);
     std::ranges::replace_if(shown, IsControl, kShownForControl);
-    return '"' + shown + '"';
+    return shown;
 }
+
+std::string Quoted(std::string_view text) { return '"' + MaskControls(text) + '"'; }
 
 std::string QuotePath(std::string_view path) { return Quoted(NativePath(path)); }
 

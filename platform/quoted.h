@@ -1,6 +1,7 @@
-// How a message names a path, a switch or any other word that a user or a document chose. Such a word can hold an
+// How a message shows a path, a switch or any other word that a user or a document chose. Such a word can hold an
 // escape sequence or a line end, which would act on the terminal or forge a line of its own, so every message of the
-// library and of its front end quotes it here.
+// library and of its front end shows it by way of this file: a name in quotes, and a document's bytes as they stand
+// in the message, with the same mask.
 #pragma once
 
 #include <string>
@@ -8,7 +9,10 @@
 
 namespace html2qim {
 
-// The text in double quotes, with each control byte shown as '?'.
+// The text with each control byte, the line end and DEL included, shown as '?'.
+std::string MaskControls(std::string_view text);
+
+// The text in double quotes, masked as above.
 std::string Quoted(std::string_view text);
 
 // The path as the system spells it, quoted as above.

@@ -1,8 +1,10 @@
 #include "htmlreader/config/config_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "html2qim_platform.h"
+#include "htmlreader/char_classes.h"
 #include "htmlreader/config/config_input.h"
 #include "htmlreader/config/option_table.h"
 #include "htmlreader/diagnostics.h"
@@ -23,15 +25,23 @@ std::string ReadOptionName() {
     return name;
 }
 
+bool IsBlank(std::string_view name) {
+    return std::ranges::all_of(name, [](char c) { return IsSpaceChar(static_cast<unsigned char>(c)); });
+}
+
+// A name of white space alone is left untold: a file of blank lines, or one that ends in a comment, gives it. An
+// option's name without its colon can only end the file.
 void ReadOptionLine() {
     while (ConfigChar == kCommentMark) SkipToNextOption();
-    const OptionDef* option = LookupOption(ReadOptionName());
+    const std::string name = ReadOptionName();
+    const OptionDef* option = LookupOption(name);
     if (option && ConfigChar == ':') {
         NextConfigChar();
-        option->parser(option->target, option->name);
-    } else {
-        SkipToNextOption();
+        return option->parser(option->target, option->name);
     }
+    if (option) SayBadOptionValue(option->name);
+    else if (!IsBlank(name)) SayUnknownOption(name);
+    SkipToNextOption();
 }
 
 }  // namespace
@@ -41,6 +51,7 @@ void ReadConfigFile(std::string_view path) {
     const File file = OpenForReading(path);
     if (!file) return SayCantOpen(GetDiagnosticStream(), path);
     const ConfigSource source(file.get());
+    const ConfigFileReports reports(path);
     while (ConfigChar != EOF) ReadOptionLine();
 }
 

@@ -43,7 +43,7 @@ protected:
 
     void ExpectOnlyTheEarlierBook() const {
         EXPECT_EQ(ReadFile(output), "earlier");
-        EXPECT_THAT(scratch.Names(), ElementsAre("book.qim", "in"));
+        EXPECT_THAT(scratch.Names(), ElementsAre("book.qim", "html2qim.conf", "in"));
     }
 
     static constexpr std::array kRoads = {"in/a.htm", "in/frames.htm", "in/book.opf"};
@@ -161,7 +161,7 @@ TEST_F(Entry, FailsWhenTheOutputCannotBeMade) {
         EXPECT_EQ(Convert("in/a.htm"), 0);
         EXPECT_THAT(boxes, testing::Contains(kHtmlFailed));
         EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot write \"" + path)));
-        EXPECT_THAT(scratch.Names(), ElementsAre("in"));
+        EXPECT_THAT(scratch.Names(), ElementsAre("html2qim.conf", "in"));
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(Entry, ShowsNoFailureBoxOnceCancelled) {
 TEST_F(Entry, LetsNoExceptionOut) {
     onProgress = [](uintptr_t) { throw 1; };
     EXPECT_EQ(Convert("in/book.opf"), 0);
-    EXPECT_THAT(scratch.Names(), ElementsAre("in"));
+    EXPECT_THAT(scratch.Names(), ElementsAre("html2qim.conf", "in"));
 }
 
 // The second call comes while the first sends its first progress message, and the first has the state of the run.

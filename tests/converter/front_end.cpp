@@ -25,7 +25,7 @@ std::vector<std::string> NoticesIn(const std::string& errors) {
 
 FrontEnd::FrontEnd() : window_(MakeWindow(OnMessage, this)) {
     SetMessageBoxHandler(OnBox, this);
-    setenv("HTML2QIM_CONFIG", scratch.PathOf("html2qim.conf").c_str(), 1);
+    setenv("HTML2QIM_CONFIG", scratch.Write("html2qim.conf", "").c_str(), 1);
 }
 
 FrontEnd::~FrontEnd() {

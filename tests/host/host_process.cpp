@@ -54,7 +54,6 @@ pid_t Fork(Attached attached, int& descriptor, int& outputFile, winsize& size) {
     arguments.insert(arguments.begin(), HTML2QIM_HOST);  // As a shell would give it, with the directory.
     std::vector<char*> pointers(arguments.size() + 1);
     for (size_t i = 0; i < arguments.size(); ++i) pointers[i] = arguments[i].data();
-    setenv("HTML2QIM_CONFIG", "no-such.conf", 1);
     execv(HTML2QIM_HOST, pointers.data());
     std::abort();
 }

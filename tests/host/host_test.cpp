@@ -34,7 +34,8 @@ using testing::StartsWith;
 
 constexpr std::string_view kEraseLine = "\r\x1B[K";
 
-// The host's temporary files go to a directory of the test's own, which must be empty at the end.
+// The host's temporary files go to a directory of the test's own, which must be empty at the end. Its configuration
+// is the test's too, and empty unless the test writes it.
 class Host : public testing::Test {
 protected:
     Host() {
@@ -42,15 +43,19 @@ protected:
         scratch.Write("a.opf", R"(<manifest><item href="a.htm"/></manifest>)");
         scratch.Write("old.qim", "earlier");
         setenv("TMPDIR", temporaries.Root().c_str(), 1);
+        setenv("HTML2QIM_CONFIG", configuration.c_str(), 1);
     }
 
     ~Host() override {
         unsetenv("TMPDIR");
+        unsetenv("HTML2QIM_CONFIG");
         EXPECT_THAT(temporaries.Names(), IsEmpty());
     }
 
     const Scratch scratch;
     const Scratch temporaries;
+    const Scratch settings;
+    const std::string configuration = settings.Write("html2qim.conf", "");
     const CurrentDirectory inScratch{scratch.Root()};
 };
 
@@ -226,6 +231,33 @@ TEST_F(Host, ChecksTheInputFirst) {
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 }
 
+// A configuration that was asked for and cannot be read ends the run before the question. The mistakes of one that is
+// read are told once a run, not once a chapter, and the book is written all the same.
+TEST_F(Host, TellsWhatIsWrongWithItsConfiguration) {
+    setenv("HTML2QIM_CONFIG", "/nonexistent/x.conf", 1);
+    for (const Attached attached : {Attached::ToAPipe, Attached::ToATerminal}) {
+        HostProcess host({"a.htm", "old.qim"}, attached);
+        EXPECT_EQ(host.Finish(), 1);
+        std::string output = host.Output();
+        std::erase(output, '\r');
+        EXPECT_EQ(output,
+                  "html2qim: cannot read the configuration \"/nonexistent/x.conf\" that HTML2QIM_CONFIG names: No such "
+                  "file or directory\n");
+    }
+    EXPECT_EQ(ReadFile("old.qim"), "earlier");
+
+    setenv("HTML2QIM_CONFIG", configuration.c_str(), 1);
+    settings.Write("html2qim.conf", "char-encoding: utf-8\nchar-encodng: utf8\n");
+    scratch.Write("b.htm", "<p>More");
+    scratch.Write("two.opf", R"(<manifest><item href="a.htm"/><item href="b.htm"/></manifest>)");
+    HostProcess host({"--force", "two.opf", "old.qim"});
+    EXPECT_EQ(host.Finish(), 0);
+    const std::string theFile = "html2qim: warning: the configuration \"" + configuration + "\" ";
+    EXPECT_EQ(host.Output(), theFile + "has a missing or malformed value for the option \"char-encoding\"\n" + theFile +
+                                 "has a line for \"char-encodng\", which is no option\n");
+    EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text|More");
+}
+
 // The bytes that would act on a terminal, or begin a line of their own: all below the space but the line's end, and
 // DEL.
 std::string ControlBytesIn(std::string_view output) {
@@ -251,6 +283,9 @@ TEST_F(Host, KeepsControlBytesOffTheTerminal) {
     std::filesystem::create_symlink("a.htm", "a\x7F.htm");
     scratch.Write("gone.opf", "<manifest><item href=\"a.htm\"/><item href=\"gone\x1B[31m.htm\"/></manifest>");
     scratch.Write("e\x1B[31m.opf", "<p>no manifest");
+    scratch.Write("value.htm", "<p align=\"x\x1B[31my\">a");
+    scratch.Write("text.htm", "<p>a\x1B[31mb");
+    scratch.Write("text.opf", R"(<manifest><item href="text.htm"/></manifest>)");
     struct Case {
         std::vector<std::string> arguments;
         testing::Matcher<std::string> output;
@@ -276,12 +311,48 @@ TEST_F(Host, KeepsControlBytesOffTheTerminal) {
              {{"--force", "gone.opf", "b.qim"},
               "html2qim: warning: left out the chapter \"./gone?[31m.htm\": No such file or directory\n"},
              {{"--force", "e\x1B[31m.opf", "b.qim"}, StartsWith("html2qim: \"e?[31m.opf\" names no HTML file")},
+             {{"--verbose", "--force", "value.htm", "b.qim"}, HasSubstr(" unknown attribute value \"x?[31my\"\n"), 0},
+             {{"--verbose", "--force", "text.opf", "b.qim"}, HasSubstr("\n TEXT:a?[31mb\n"), 0},
          }) {
         HostProcess host(expected.arguments);
         host.Finish();
         EXPECT_THAT(host.Output(), expected.output);
         EXPECT_THAT(ControlBytesIn(host.Output()), IsEmpty()) << host.Output();
         EXPECT_EQ(NoticesIn(host.Output()), expected.notices) << host.Output();
+    }
+}
+
+// Wherever a page, a package or the configuration puts control bytes, the reader's reports, the traces and the notices
+// show each of them as '?', with --verbose or without.
+TEST_F(Host, ShowsNoControlByteOfADocument) {
+    const std::string c = "\x1B[2J\x1B]0;title\x07\x01\x08\x0B\x0E\x1F\x7F";
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    const std::vector<Case> documents = {
+        {"values.htm",
+         "<p align=\"" + c + "\" class='" + c + "' id=" + c + ">a<img src=\"p" + c + ".gif\" alt=\"" + c + "\">"},
+        {"names.htm", "<p a" + c + "b=1 " + c + "=2><x" + c + "y>t</x" + c + "y><" + c + ">"},
+        {"entities.htm", "<p>&x" + c + "y; &am" + c + "p; &#27; &#x7F; &" + c},
+        {"doctype.htm", "<!DOCTYPE h" + c + "tml PUBLIC \"" + c + "\" \"" + c + "\"><p>a"},
+        {"asides.htm",
+         "<!-- " + c + " -- --><?" + c + "?><![CDATA[" + c + "]]><%" + c + "%><script>" + c + "</script>" + "<p>a"},
+        {"text.htm", "<p>a" + c + "b<pre>" + c + "</pre>"},
+        {"frames.htm", "<frameset><frame src=\"text.htm\"><frame src=\"f" + c + ".htm\"></frameset>"},
+        {"book.opf",
+         "<manifest><item x" + c + "=\"a.htm\"/><item href=\"text.htm\"/><item href=\"g" + c + ".htm\"/></manifest>"},
+    };
+    for (const Case& document : documents) scratch.Write(document.name, document.bytes);
+    settings.Write("html2qim.conf", "char-encodng" + c + ": utf8\nwrap: " + c + "\n" + c + "wrap: 9\n");
+    for (const Case& document : documents) {
+        for (const bool verbose : {false, true}) {
+            std::vector<std::string> arguments = {"--force", document.name, "b.qim"};
+            if (verbose) arguments.insert(arguments.begin(), "--verbose");
+            HostProcess host(arguments);
+            EXPECT_EQ(host.Finish(), 0) << document.name << ": " << host.Output();
+            EXPECT_THAT(ControlBytesIn(host.Output()), IsEmpty()) << document.name << ": " << host.Output();
+        }
     }
 }
 
@@ -420,8 +491,7 @@ TEST_F(Host, SendsEachLineToItsOwnStream) {
                 ElementsAre("", " href= ", "", " TEXT:Some text", StartsWith("src=bmp:"), StartsWith("dst=bmp:"),
                             MatchesRegex("-(xy|yx) -map .+"), StartsWith("X: filt=triangle "),
                             StartsWith("Y: filt=triangle ")));
-    EXPECT_THAT(LinesOf(host.Output()),
-                ElementsAre(HasSubstr("no-such.conf"), HasSubstr("Warning: discarding unexpected </b>")));
+    EXPECT_THAT(LinesOf(host.Output()), ElementsAre(HasSubstr("Warning: discarding unexpected </b>")));
 }
 
 TEST_F(Host, NeedsFreeImageOnlyForPictures) {
