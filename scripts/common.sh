@@ -51,8 +51,14 @@ build() {
     quietly cmake --build "$root/build/$preset" --target "${@:-all}"
 }
 
-# The project's C and C++ files, each followed by a NUL.
-source_files() {
-    find "$root" \( -path "$root/build" -o -name '.?*' ! -path "$root" \) -prune \
-        -o -type f \( -name '*.cpp' -o -name '*.c' -o -name '*.h' \) -print0
+# The project's files whose names match any of the patterns, each followed by a NUL.
+project_files() {
+    local patterns=() pattern
+    for pattern in "$@"; do patterns+=(${patterns[0]+-o} -name "$pattern"); done
+    find "$root" \( -path "$root/build" -o -name '.?*' ! -path "$root" \) -prune -o -type f \( "${patterns[@]}" \) -print0
 }
+
+# The project's C and C++ files: the only ones for clang-format.
+source_files() { project_files '*.cpp' '*.c' '*.h'; }
+
+markdown_files() { project_files '*.md'; }
