@@ -49,12 +49,10 @@ int ReadUnit(SourceStream& stream) {
     return DecodeIso2022(stream, byte);
 }
 
-// Takes back the unit that the last read gave, which is still in the block even when that read began the block.
-// `before` is the ISO-2022 state that the unit found.
-void UnreadUnit(SourceStream& stream, IsoState before) {
-    stream.unread = {stream.unread.data() - 1, stream.unread.size() + 1};
-    stream.isoState = before;
-}
+// Takes back the unit that the last read gave, which is still in the block even when that read began the block. The
+// ISO-2022 state needs no taking back: inside a UTF-8 sequence it is single-byte or double-byte, which any unit but ESC
+// leaves as it is, and ESC gives the same state however often it is read.
+void UnreadUnit(SourceStream& stream) { stream.unread = {stream.unread.data() - 1, stream.unread.size() + 1}; }
 
 enum class Utf8Form { Single, Sequence, Broken };
 
@@ -73,11 +71,10 @@ Utf8Char DecodeUtf8(SourceStream& stream, int lead) {
     if (followers == 0) return {lead, Utf8Form::Single};
     int code = lead & (kUtf8FollowerMask >> followers);
     for (int i = 0; i < followers; ++i) {
-        const IsoState before = stream.isoState;
         const int unit = ReadUnit(stream);
         if (unit == kEndOfInput) return {kEndOfInput, Utf8Form::Broken};
         if (!IsUtf8Follower(unit)) {
-            UnreadUnit(stream, before);
+            UnreadUnit(stream);
             return {kReplacementChar, Utf8Form::Broken};
         }
         code = code << kUtf8FollowerBits | (unit & kUtf8FollowerMask);
