@@ -449,9 +449,10 @@ private:
 };
 
 // A signal that comes as the finished book takes the output's name is too late to stop it, but the run still ends by
-// it, so that a script that runs the host stops too.
+// it, so that a script that runs the host stops too. So does one that comes after the host's last look for a cancel,
+// which no handler may then swallow.
 TEST_F(Host, EndsByASignalThatCameTooLateToStopTheBook) {
-    for (const char* when : {"before", "after"}) {
+    for (const char* when : {"before", "after", "at exit"}) {
         const SignalAtRename signalAtRename(when);
         HostProcess host({"--force", "a.htm", "old.qim"});
         host.Finish();
