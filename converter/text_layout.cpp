@@ -97,7 +97,8 @@ uint32_t StartOfNewLine(const LayoutState& state) {
     const bool continuesPrevious = previous && previous->resourceId == ResourceId::MainText &&
                                    previous->end >= record.start && previous->end <= record.end;
     if (!continuesPrevious) return record.start;
-    return state.book.TextBuffer[previous->end] == ' ' ? previous->end + 1 : previous->end;
+    // The white space that the line broke at is shown on neither line. It was not measured on this one either.
+    return IsWhitespace(state.book.TextBuffer[previous->end]) ? previous->end + 1 : previous->end;
 }
 
 // Where a line of that style stands below `previous`; none when the page has no room for it.

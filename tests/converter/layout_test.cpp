@@ -109,7 +109,8 @@ TEST_F(Layout, BreaksAndJoinsLines) {
     const std::vector<std::pair<Pieces, std::string>> cases = {
         {{Text(Letters(37))}, Letters(36) + "|a"},
         {{Text(Letters(30) + " bb\ncccccc")}, Letters(30) + " bb|cccccc"},
-        {{Text(Letters(30) + "\tbbbbbbb")}, Letters(30) + "|\tbbbbbbb"},
+        {{Text(Letters(30) + "\tbbbbbbb")}, Letters(30) + "|bbbbbbb"},
+        {{Text(Letters(30) + "\v\fbbbbbbb")}, Letters(30) + "\v|bbbbbbb"},
         {{Text(' ' + Letters(37))}, ' ' + Letters(35) + "|aa"},
         {{Text(Letters(36) + ' ' + Letters(40, 'b'))}, Letters(36) + "||" + Letters(36, 'b') + "|bbbb"},
         {{Paragraph("a"), Paragraph("   b"), Paragraph("  "), Text("c")}, "a|b| |c"},

@@ -32,8 +32,7 @@ std::string LineWiderThanItsPage(const StoredBook& book, uint16_t deviceCode) {
             for (const StoredLine& line : page) {
                 if (line.kind == StoredLine::Kind::Picture) continue;
                 const std::string_view bytes = std::string_view(book.text).substr(line.start, line.end - line.start);
-                const std::string_view measured = bytes.starts_with('\t') ? bytes.substr(1) : bytes;
-                if (WidthOf(measured, line.kind == StoredLine::Kind::Heading ? heading : body) > pageWidth) {
+                if (WidthOf(bytes, line.kind == StoredLine::Kind::Heading ? heading : body) > pageWidth) {
                     return std::string(bytes);
                 }
             }
