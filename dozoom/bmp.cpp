@@ -10,6 +10,7 @@
 #include "html2qim_platform.h"
 #include "image/bmp_header.h"
 #include "platform/files.h"
+#include "platform/quoted.h"
 
 namespace html2qim {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr size_t kFileBufferSize = 65536;
 
 struct Picbmp {
-    std::string name;
+    std::string name;  // As messages show it: a page can name the picture, with bytes that would act on a terminal.
     std::array<char, kFileBufferSize> fileBuffer{};  // Must outlive `ownedFile`.
     File ownedFile;                                  // None for a standard stream, which is only borrowed.
     std::FILE* file = nullptr;
@@ -145,7 +146,7 @@ void WriteRow(Picbmp& bmp, size_t pixelBytes, int y, int x0, std::span<const uin
 
 DeviceRecord picbmp_open(const std::string& name, std::string_view mode) {
     const auto bmp = std::make_shared<Picbmp>();
-    bmp->name = name;
+    bmp->name = MaskControls(name);
     bmp->reading = mode.starts_with('r');
     bmp->seekable = name != kStandardStreamName;
     if (bmp->seekable) {
@@ -157,7 +158,7 @@ DeviceRecord picbmp_open(const std::string& name, std::string_view mode) {
     if (!bmp->file) return nullptr;
     if (bmp->ownedFile) std::setvbuf(bmp->file, bmp->fileBuffer.data(), _IOFBF, kFileBufferSize);
     if (bmp->reading && !picbmp_read_header(*bmp)) {
-        std::fprintf(GetDiagnosticStream(), "%s: read header failed.\n", name.c_str());
+        std::fprintf(GetDiagnosticStream(), "%s: read header failed.\n", bmp->name.c_str());
         return nullptr;
     }
     return bmp;

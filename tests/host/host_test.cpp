@@ -342,8 +342,11 @@ TEST_F(Host, ShowsNoControlByteOfADocument) {
         {"frames.htm", "<frameset><frame src=\"text.htm\"><frame src=\"f" + c + ".htm\"></frameset>"},
         {"book.opf",
          "<manifest><item x" + c + "=\"a.htm\"/><item href=\"text.htm\"/><item href=\"g" + c + ".htm\"/></manifest>"},
+        {"picture.htm", "<p>a<img src=\"w" + c + ".bmp\">"},
     };
     for (const Case& document : documents) scratch.Write(document.name, document.bytes);
+    // The scaler names the picture in its traces.
+    scratch.Write("w" + c + ".bmp", MakeBmp({300, 200, [](int x, int) { return GreyPixel(x % 256); }}));
     settings.Write("html2qim.conf", "char-encodng" + c + ": utf8\nwrap: " + c + "\n" + c + "wrap: 9\n");
     for (const Case& document : documents) {
         for (const bool verbose : {false, true}) {
