@@ -81,10 +81,13 @@ void PrintCData(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLex
 }  // namespace
 
 void PrintComment(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer, const DocNode& node) {
+    const std::string_view text = TextOf(lexer, node);
     SetWrapPointOutsidePre(mode, indent);
     PutLineString("<!--");
-    PrintTextRange(sink, PrintModeComment, indent, TextOf(lexer, node));
-    PutLineChar('>');  // the text holds the closing hyphens
+    PrintTextRange(sink, PrintModeComment, indent, text);
+    // The text holds the closing hyphens, unless the end of the file cut the comment off. Closed, it cannot take in
+    // what is printed after it when the output is read again.
+    PutLineString(text.ends_with("--") ? ">" : "-->");
     // The reader swallows a line feed behind a comment: either the one it swallowed before, or one put there so that
     // the text after the comment keeps its own.
     if (node.breakAfter || StartsWithLineFeed(lexer, node.next)) PrintLineEnd(sink, indent);

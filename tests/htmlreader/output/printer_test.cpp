@@ -123,6 +123,8 @@ TEST(HtmlPrinter, PrintsDeclarationsAndServerCode) {
     ExpectPrinted({
         {"<!DOCTYPE a \"b\"><p>c</p>", "quote-marks: yes", "<!DOCTYPE a \"b\">\n<p>c</p>\n"},
         {"<p><!--<a>-->\n<!--b-->c</p>", "", "<p><!--<a>-->\n<!--b-->c</p>\n"},
+        {"<p>a<!--b</p>", "", "<p>a<!--b</p>--></p>\n"},
+        {"<p>a<!--b--", "", "<p>a<!--b--></p>\n"},
         {"<p><?a><?b?></p>", "", "<p><?a?>\n<?b?>\n</p>\n"},
         {"<p><#a<b#><section>if</section><cdata>&lt; c</cdata></p>", "", "<p><#a<b#><![if]>\n<![CDATA[< c]]>\n</p>\n"},
         {"<b><%aaaa bbbbbb%></b>", "wrap: 12", "<b><%aaaa\nbbbbbb%></b>\n"},
