@@ -234,15 +234,18 @@ TEST_F(Host, ChecksTheInputFirst) {
 // A configuration that was asked for and cannot be read ends the run before the question. The mistakes of one that is
 // read are told once a run, not once a chapter, and the book is written all the same.
 TEST_F(Host, TellsWhatIsWrongWithItsConfiguration) {
-    setenv("HTML2QIM_CONFIG", "/nonexistent/x.conf", 1);
-    for (const Attached attached : {Attached::ToAPipe, Attached::ToATerminal}) {
-        HostProcess host({"a.htm", "old.qim"}, attached);
-        EXPECT_EQ(host.Finish(), 1);
-        std::string output = host.Output();
-        std::erase(output, '\r');
-        EXPECT_EQ(output,
-                  "html2qim: cannot read the configuration \"/nonexistent/x.conf\" that HTML2QIM_CONFIG names: No such "
-                  "file or directory\n");
+    for (const auto& [path, reason] :
+         {std::pair<std::string, std::string>("/nonexistent/x.conf", "No such file or directory"),
+          {settings.Root(), "Is a directory"}}) {
+        setenv("HTML2QIM_CONFIG", path.c_str(), 1);
+        for (const Attached attached : {Attached::ToAPipe, Attached::ToATerminal}) {
+            HostProcess host({"a.htm", "old.qim"}, attached);
+            EXPECT_EQ(host.Finish(), 1);
+            std::string output = host.Output();
+            std::erase(output, '\r');
+            EXPECT_EQ(output, "html2qim: cannot read the configuration \"" + path +
+                                  "\" that HTML2QIM_CONFIG names: " + reason + "\n");
+        }
     }
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 
@@ -256,6 +259,23 @@ TEST_F(Host, TellsWhatIsWrongWithItsConfiguration) {
     EXPECT_EQ(host.Output(), theFile + "has a missing or malformed value for the option \"char-encoding\"\n" + theFile +
                                  "has a line for \"char-encodng\", which is no option\n");
     EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text|More");
+}
+
+// An empty variable asks for the built-in configuration, which need not exist, as an unset one does.
+TEST_F(Host, TakesAnEmptyConfigurationVariableForNone) {
+    std::vector<std::string> shown;
+    for (const bool empty : {false, true}) {
+        if (empty) setenv("HTML2QIM_CONFIG", "", 1);
+        else unsetenv("HTML2QIM_CONFIG");
+        HostProcess quiet({"--force", "a.htm", "new.qim"});
+        EXPECT_EQ(quiet.Finish(), 0);
+        EXPECT_EQ(quiet.Output(), "");
+        HostProcess verbose({"--verbose", "--force", "a.htm", "new.qim"});
+        EXPECT_EQ(verbose.Finish(), 0);
+        shown.push_back(verbose.Output());
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(ShownLines(ReadBook(ReadFile("new.qim"))), "Some bold text");
 }
 
 // The bytes that would act on a terminal, or begin a line of their own: all below the space but the line's end, and
