@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "usage: html2qim [--device 89|92|200] [--font small|large|both] [--force] [--verbose] INPUT OUTPUT\n";
 
 constexpr const char* kHelp = R"(
-Turns INPUT, an HTML file or frameset (.htm, .html) or an e-book package manifest (.opf), into the QIM book OUTPUT.
+Turns INPUT, an HTML file, a frameset or an e-book package manifest, into the QIM book OUTPUT. INPUT's extension
+begins with htm or HTM for a page or frameset (.htm, .html), and with opf or OPF for a manifest.
 
   --device CODE  the device: 89 has pages of 140 by 74 pixels, 92 and 200 of 220 by 100 (default 92)
   --font SIZE    lay the text out for the small font, the large font or both (default small)

@@ -21,9 +21,11 @@ std::string Describe(const StagingRefusal& refusal, const char* output) {
     if (!refusal.directory.empty()) {
         return "cannot make a file in the directory " + Quoted(refusal.directory) + ": " + reason;
     }
+    if (*output == '\0') return "the output's name is empty";
     const std::string theOutput = "the output " + Quoted(output);
     if (refusal.error == EISDIR) return theOutput + " is a directory";
     if (refusal.error == ENOTSUP) return theOutput + " is no regular file";
+    if (refusal.error == ENAMETOOLONG) return theOutput + " has a longer name than its file system takes";
     return theOutput + " cannot be replaced: " + reason;
 }
 

@@ -32,15 +32,21 @@ void ResetSomeOptions() {
     OptErrorFile.reset();
 }
 
+// None when the variable is unset or empty: as with most variables of the kind, an empty value asks for the default.
+const char* ChosenConfigPath() {
+    const char* path = std::getenv(kConfigVariable);
+    return path && *path ? path : nullptr;
+}
+
 }  // namespace
 
 const char* ReaderConfigPath() {
-    const char* path = std::getenv(kConfigVariable);
+    const char* path = ChosenConfigPath();
     return path ? path : HTML2QIM_CONFIG_PATH;
 }
 
 std::optional<std::string> DescribeRefusedConfiguration() {
-    const char* path = std::getenv(kConfigVariable);
+    const char* path = ChosenConfigPath();
     if (!path || OpenForReading(path)) return std::nullopt;
     const std::string reason = std::strerror(errno);
     return "cannot read the configuration " + QuotePath(path) + " that " + kConfigVariable + " names: " + reason;

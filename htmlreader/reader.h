@@ -9,11 +9,12 @@ namespace html2qim {
 
 inline constexpr std::string_view kReaderName = "html2qim";
 
-// The environment variable HTML2QIM_CONFIG when it is set, else the path chosen when the library was built.
+// The environment variable HTML2QIM_CONFIG when it is set and not empty, else the path chosen when the library was
+// built.
 const char* ReaderConfigPath();
 
 // Why the file that HTML2QIM_CONFIG names cannot be read, in words that follow "html2qim: "; none when it can, or when
-// the variable is not set, since the built-in path need not exist.
+// the variable is not set or empty, since the built-in path need not exist.
 std::optional<std::string> DescribeRefusedConfiguration();
 
 // Installs the tables and reads the configuration file. When it throws, the reader is left released.

@@ -27,10 +27,10 @@ enum { MAX_INPUT_PATH_LENGTH = 199 };
  *
  * The input's extension begins with htm or HTM (a page or a frameset) or with opf or OPF (a package manifest). Any
  * other extension, a path without one and a path that is too long give 0, with the reason on the diagnostic stream;
- * a NULL path gives 0 without a message. A configuration file that the environment variable HTML2QIM_CONFIG names and
- * that cannot be read gives 0 too, with the reason, before the output is asked about. An existing output is asked
- * about, and a failure is told, in a message box; warnings and the reason for a failure are lines that begin
- * "html2qim: " on the diagnostic stream (see html2qim_platform.h). `progressWindow` may be NULL.
+ * a NULL path gives 0 without a message. A configuration file that the environment variable HTML2QIM_CONFIG names, when
+ * it is not empty, and that cannot be read gives 0 too, with the reason, before the output is asked about. An existing
+ * output is asked about, and a failure is told, in a message box; warnings and the reason for a failure are lines that
+ * begin "html2qim: " on the diagnostic stream (see html2qim_platform.h). `progressWindow` may be NULL.
  *
  * One conversion runs at a time. A call made while another runs, from another thread or from the window procedure,
  * returns 0 at once with the reason on the diagnostic stream; it leaves its output and the other conversion alone. */

@@ -42,7 +42,7 @@ InputKind FindInputKind(std::string_view path) {
 std::optional<std::string> DescribeRefusedInput(std::string_view path, InputKind kind) {
     if (kind == InputKind::Page || kind == InputKind::Package) return std::nullopt;
     if (IsTooLong(path)) return "the input's path is longer than " + std::to_string(kMaxInputPathLength) + " bytes";
-    return QuotePath(path) + " has none of the extensions .htm, .html and .opf";
+    return QuotePath(path) + " has no extension that begins with htm, HTM, opf or OPF";
 }
 
 size_t FindExtensionDot(std::string_view path) {

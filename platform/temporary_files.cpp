@@ -54,10 +54,15 @@ std::string PathIn(const std::string& directory, std::string_view name) {
 }
 
 // Whatever has the destination's name is replaced only when it is a regular file that may be written; `errno` says
-// why not. `earlier` receives its status, and stays none when there is nothing to replace.
+// why not. `earlier` receives its status, and stays none when there is nothing to replace. A name that no file can have
+// is refused here too, since otherwise only the last step, the rename, would fail, once the whole file is written.
 bool MayReplace(const std::string& destination, std::optional<struct stat>& earlier) {
+    if (destination.empty()) {
+        errno = ENOENT;
+        return false;
+    }
     struct stat status {};
-    if (stat(destination.c_str(), &status) != 0) return true;
+    if (stat(destination.c_str(), &status) != 0) return errno != ENAMETOOLONG;
     earlier = status;
     return IsRegular(status) && access(destination.c_str(), W_OK) == 0;
 }

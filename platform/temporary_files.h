@@ -37,8 +37,8 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Open for writing and reading. None, with `errno` set, when the file could not be made or the destination
-    // exists and is not a regular file that may be written.
+    // Open for writing and reading. None, with `errno` set, when the file could not be made, the destination exists
+    // and is not a regular file that may be written, or no file can have its name.
     std::FILE* Stream() const { return file_.get(); }
 
     // Closes the file and gives it the destination's name. False when that, or any write before it, has failed.
@@ -52,8 +52,11 @@ private:
 
 // Why a file staged for a destination could not take its place.
 struct StagingRefusal {
-    int error;              // As `errno`: EISDIR for a directory, ENOTSUP for anything else that is no regular file.
-    std::string directory;  // The directory that cannot take a new file; empty when the destination itself is refused.
+    // As `errno`: EISDIR for a directory, ENOTSUP for anything else that is no regular file, ENOENT for an empty name
+    // and ENAMETOOLONG for one that is too long.
+    int error;
+    // The directory that cannot take a new file; empty when the destination itself is refused.
+    std::string directory;
 };
 
 // What a `StagedFile` for the destination would refuse, found without making anything. None does not promise that

@@ -16,10 +16,13 @@ namespace {
 constexpr size_t kMaxOptionNameLength = 60;
 constexpr int kCommentMark = '/';
 
-// The name is not trimmed, and runs over line ends.
+bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// The name is not trimmed. It ends with its line, so that a line without a colon cannot take the next one's option.
 std::string ReadOptionName() {
     std::string name;
-    for (; ConfigChar != ':' && ConfigChar != EOF && name.size() < kMaxOptionNameLength; NextConfigChar()) {
+    for (; ConfigChar != ':' && ConfigChar != EOF && !IsLineEnd(ConfigChar) && name.size() < kMaxOptionNameLength;
+         NextConfigChar()) {
         name += static_cast<char>(ConfigChar);
     }
     return name;
@@ -29,8 +32,8 @@ bool IsBlank(std::string_view name) {
     return std::ranges::all_of(name, [](char c) { return IsSpaceChar(static_cast<unsigned char>(c)); });
 }
 
-// A name of white space alone is left untold: a file of blank lines, or one that ends in a comment, gives it. An
-// option's name without its colon can only end the file.
+// A blank line is passed alone, so that the line after it is read as an option line; a blank name is left untold, as
+// at the end of a file that ends in a comment. An option's name without its colon lacks its value.
 void ReadOptionLine() {
     while (ConfigChar == kCommentMark) SkipToNextOption();
     const std::string name = ReadOptionName();
@@ -39,6 +42,7 @@ void ReadOptionLine() {
         NextConfigChar();
         return option->parser(option->target, option->name);
     }
+    if (IsBlank(name) && SkipConfigLineEnd()) return;
     if (option) SayBadOptionValue(option->name);
     else if (!IsBlank(name)) SayUnknownOption(name);
     SkipToNextOption();

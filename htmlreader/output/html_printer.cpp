@@ -55,6 +55,7 @@ void PrintEmptyElement(OutputSink& sink, PrintMode mode, size_t indent, const Ma
 
     if (OptClean && tag == TagWbr) PutLineChar(' ');
     else PrintStartTag(sink, mode, indent, lexer, node);
+    if (NeedsEndTagWhenEmpty(lexer, node) && !OmitsEndTag(node)) PrintEndTag(node);
 
     if (tag == TagParam || tag == TagArea) FlushLine(sink, indent);
     else if (tag == TagBr || tag == TagHr) PrintLineEnd(sink, indent);
@@ -64,7 +65,7 @@ void PrintEmptyElement(OutputSink& sink, PrintMode mode, size_t indent, const Ma
 void PrintFlowingElement(OutputSink& sink, PrintMode mode, size_t indent, const MarkupLexer& lexer,
                          const DocNode& node) {
     PrintStartTag(sink, mode, indent, lexer, node);
-    if (IsEmptyElement(node)) return;
+    if (IsEmptyElement(node) && !NeedsEndTagWhenEmpty(lexer, node)) return;
     PrintSwallowedLineEnd(sink, indent, lexer, node);
     PrintChildren(sink, ChildrenMode(mode, node), indent, lexer, node);
     PrintEndTag(node);

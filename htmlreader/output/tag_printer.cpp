@@ -29,6 +29,10 @@ bool PrintsClosedTag(const MarkupLexer& lexer, const DocNode& node) {
     return IsEmptyElement(node) && (OptOutputXml || lexer.hasXmlns);
 }
 
+bool NeedsEndTagWhenEmpty(const MarkupLexer& lexer, const DocNode& node) {
+    return !HasModel(node, ModelEmpty) && !PrintsClosedTag(lexer, node);
+}
+
 bool EndsWithSpace(const MarkupLexer& lexer, const DocNode& node) {
     if (!HasModel(node, ModelInline)) return true;
     if (!node.prev) return !node.parent || EndsWithSpace(lexer, *node.parent);

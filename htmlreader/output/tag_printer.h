@@ -14,6 +14,10 @@ bool IsEmptyElement(const DocNode& node);
 // Whether the element's start tag is printed closed, as " />", and so needs no end tag.
 bool PrintsClosedTag(const MarkupLexer& lexer, const DocNode& node);
 
+// Whether an element printed as one tag needs its end tag too: one that may have content, written with "/>", whose
+// start tag is not printed closed. Alone, that start tag would take what follows it for the element's content.
+bool NeedsEndTagWhenEmpty(const MarkupLexer& lexer, const DocNode& node);
+
 // Whether white space comes before the node, so that a line break there changes nothing.
 bool EndsWithSpace(const MarkupLexer& lexer, const DocNode& node);
 

@@ -76,7 +76,7 @@ TEST_F(Entry, SaysWhyItRefusesAPath) {
     scratch.Write("book.qim", "earlier");
     const std::string longest = scratch.Root() + Repeated("/", 191 - scratch.Root().size()) + "in/a.htm";
     const std::string tooLong = '/' + longest;
-    const std::string noExtension = " has none of the extensions .htm, .html and .opf";
+    const std::string noExtension = " has no extension that begins with htm, HTM, opf or OPF";
     for (const auto& [input, reason] : {
              std::pair<std::string, std::string>{"", "\"\"" + noExtension},
              {".htm", "\".htm\"" + noExtension},
@@ -88,7 +88,7 @@ TEST_F(Entry, SaysWhyItRefusesAPath) {
         EXPECT_THAT(notices, ElementsAre(reason));
         EXPECT_TRUE(boxes.empty() && progress.empty());
     }
-    for (const char* input : {"a.txt", "a.Htm", "a.ht", "a.\x1Btxt"}) {
+    for (const char* input : {"a.txt", "a.Htm", "Index.Html", "a.ht", "a.\x1Btxt"}) {
         EXPECT_EQ(ConvertPath(input), 0);
         EXPECT_THAT(notices, ElementsAre(HasSubstr(noExtension)));
         EXPECT_THAT(notices, Not(Contains(HasSubstr("\x1B"))));

@@ -18,8 +18,9 @@ TEST(Paths, AreTakenApartAtEitherSeparator) {
              Case{"C:/d/a.b.htm", "C:/d\\", "a.b", "C:/d/a.b.bmp"},
              Case{"file.htm", ".\\", "file", "file.bmp"},
              Case{"/file.htm", "\\", "file", "/file.bmp"},
-             Case{"dir.d/book", "dir.d\\", "", "dir.bmp"},
-             Case{".qim", ".\\", "", ".bmp"},
+             Case{"dir.d/book", "dir.d\\", "book", "dir.d/book.bmp"},
+             Case{"d\\.qim", "d\\", ".qim", "d\\.qim.bmp"},
+             Case{"book.", ".\\", "book", "book.bmp"},
          }) {
         EXPECT_EQ(GetDirectoryPrefix(expected.path), expected.directory);
         EXPECT_EQ(GetBaseName(expected.path), expected.baseName);

@@ -115,8 +115,11 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
         Attached attached = Attached::ToAPipe;
     };
     constexpr const char* kCannotShow = "html2qim: cannot write to standard output: No space left on device\n";
+    const std::string tooLong = std::string(296, 'n') + ".qim";
     for (const Case& expected : std::vector<Case>{
-             {{"--help"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("Exit status"))},
+             {{"--help"},
+              0,
+              AllOf(StartsWith("usage: html2qim"), HasSubstr("begins with htm or HTM"), HasSubstr("Exit status"))},
              {{"-h", "a.htm"}, 0, AllOf(StartsWith("usage: html2qim"), HasSubstr("130, 129 or 143"))},
              {{"--version", "--colour"}, 0, MatchesRegex("html2qim [0-9]+\\.[0-9]+\\.[0-9]+\n")},
              {{"--help"}, 1, kCannotShow, Attached::ToAPipeAndAFullDisk},
@@ -140,13 +143,17 @@ TEST_F(Host, EndsWithAStatusAndAReason) {
              {{"a.htm", "b.qim", "--device"}, 2, WrongUsage("the switch \"--device\" needs a value")},
              {{"--device", "90", "a.htm", "b.qim"}, 2, WrongUsage("there is no device \"90\"")},
              {{"--font", "huge", "a.htm", "b.qim"}, 2, WrongUsage("there is no font \"huge\"")},
-             {{"--force", "a.txt", "old.qim"}, 1, HasSubstr("none of the extensions")},
+             {{"--force", "a.txt", "old.qim"}, 1, HasSubstr("has no extension that begins with")},
              {{std::string(196, 'a') + ".htm", "b.qim"}, 1, HasSubstr("longer than 199 bytes")},
              {{"--force", "a.htm", ".\\a.htm"}, 1, HasSubstr("is the input itself")},
              {{"a.htm", "old.qim"},
               1,
               AllOf(StartsWith("html2qim: overwrite \"old.qim\"?\n"), HasSubstr("the answer is No"),
-                    Not(HasSubstr("extensions")))},
+                    Not(HasSubstr("extension")))},
+             {{"a.htm", ""}, 1, "html2qim: the output's name is empty\n"},
+             {{"a.htm", tooLong},
+              1,
+              "html2qim: the output \"" + tooLong + "\" has a longer name than its file system takes\n"},
              {{"a.htm", "dir"}, 1, "html2qim: the output \"dir\" is a directory\n"},
              {{"a.htm", "dir\\"}, 1, "html2qim: the output \"dir\\\" is a directory\n"},
              {{"a.htm", "missing/b.qim"},
@@ -206,7 +213,7 @@ TEST_F(Host, ChecksTheInputFirst) {
     std::filesystem::create_symlink("/dev/null", "null.htm");
     const std::string tooLong = std::string(196, 'a') + ".htm";
     scratch.Write(tooLong, "<p>long");
-    const std::string noExtension = " has none of the extensions .htm, .html and .opf";
+    const std::string noExtension = " has no extension that begins with htm, HTM, opf or OPF";
     for (const auto& [input, reason] : std::vector<std::pair<std::string, std::string>>{
              {"missing.html", "cannot open the input \"missing.html\": No such file or directory"},
              {"missing.opf", "cannot open the input \"missing.opf\": No such file or directory"},
@@ -215,6 +222,7 @@ TEST_F(Host, ChecksTheInputFirst) {
              {"null.htm", "the input \"null.htm\" is no regular file"},
              {"notes.txt", "\"notes.txt\"" + noExtension},
              {"missing.txt", "\"missing.txt\"" + noExtension},
+             {"Index.Html", "\"Index.Html\"" + noExtension},
              {"readme", "\"readme\"" + noExtension},
              {tooLong, "the input's path is longer than 199 bytes"},
          }) {
@@ -234,15 +242,18 @@ TEST_F(Host, ChecksTheInputFirst) {
 // A configuration that was asked for and cannot be read ends the run before the question. The mistakes of one that is
 // read are told once a run, not once a chapter, and the book is written all the same.
 TEST_F(Host, TellsWhatIsWrongWithItsConfiguration) {
-    setenv("HTML2QIM_CONFIG", "/nonexistent/x.conf", 1);
-    for (const Attached attached : {Attached::ToAPipe, Attached::ToATerminal}) {
-        HostProcess host({"a.htm", "old.qim"}, attached);
-        EXPECT_EQ(host.Finish(), 1);
-        std::string output = host.Output();
-        std::erase(output, '\r');
-        EXPECT_EQ(output,
-                  "html2qim: cannot read the configuration \"/nonexistent/x.conf\" that HTML2QIM_CONFIG names: No such "
-                  "file or directory\n");
+    for (const auto& [path, reason] :
+         {std::pair<std::string, std::string>("/nonexistent/x.conf", "No such file or directory"),
+          {settings.Root(), "Is a directory"}}) {
+        setenv("HTML2QIM_CONFIG", path.c_str(), 1);
+        for (const Attached attached : {Attached::ToAPipe, Attached::ToATerminal}) {
+            HostProcess host({"a.htm", "old.qim"}, attached);
+            EXPECT_EQ(host.Finish(), 1);
+            std::string output = host.Output();
+            std::erase(output, '\r');
+            EXPECT_EQ(output, "html2qim: cannot read the configuration \"" + path +
+                                  "\" that HTML2QIM_CONFIG names: " + reason + "\n");
+        }
     }
     EXPECT_EQ(ReadFile("old.qim"), "earlier");
 
@@ -256,6 +267,23 @@ TEST_F(Host, TellsWhatIsWrongWithItsConfiguration) {
     EXPECT_EQ(host.Output(), theFile + "has a missing or malformed value for the option \"char-encoding\"\n" + theFile +
                                  "has a line for \"char-encodng\", which is no option\n");
     EXPECT_EQ(ShownLines(ReadBook(ReadFile("old.qim"))), "Some bold text|More");
+}
+
+// An empty variable asks for the built-in configuration, which need not exist, as an unset one does.
+TEST_F(Host, TakesAnEmptyConfigurationVariableForNone) {
+    std::vector<std::string> shown;
+    for (const bool empty : {false, true}) {
+        if (empty) setenv("HTML2QIM_CONFIG", "", 1);
+        else unsetenv("HTML2QIM_CONFIG");
+        HostProcess quiet({"--force", "a.htm", "new.qim"});
+        EXPECT_EQ(quiet.Finish(), 0);
+        EXPECT_EQ(quiet.Output(), "");
+        HostProcess verbose({"--verbose", "--force", "a.htm", "new.qim"});
+        EXPECT_EQ(verbose.Finish(), 0);
+        shown.push_back(verbose.Output());
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(ShownLines(ReadBook(ReadFile("new.qim"))), "Some bold text");
 }
 
 // The bytes that would act on a terminal, or begin a line of their own: all below the space but the line's end, and
@@ -297,7 +325,7 @@ TEST_F(Host, KeepsControlBytesOffTheTerminal) {
              {{forgedLine, "b.qim"}, "html2qim: the input \"x?html2qim: the book is written.htm\" is a directory\n"},
              {{"\x1B[31mpipe.htm", "b.qim"}, "html2qim: the input \"?[31mpipe.htm\" is no regular file\n"},
              {{"notes\x1B[31m.txt", "b.qim"},
-              "html2qim: \"notes?[31m.txt\" has none of the extensions .htm, .html and .opf\n"},
+              "html2qim: \"notes?[31m.txt\" has no extension that begins with htm, HTM, opf or OPF\n"},
              {{"a.htm", "mis\x1B[31m/b.qim"},
               "html2qim: cannot make a file in the directory \"mis?[31m\": No such file or directory\n"},
              {{"a.htm", "d\x1B[2Jir"}, "html2qim: the output \"d?[2Jir\" is a directory\n"},

@@ -39,9 +39,14 @@ TEST(Configuration, ReadsEveryKindOfValue) {
     // clang-format off
     const std::vector<Case> cases = {
         {"tab-size: 8 wide\r\nwrap:\n 40", [] { return OptTabSize == 8 && OptWrap == 40; }},
-        {" tab-size: 8\nTab-size: 8\ntab-size : 8\n/ c\n tab-size: 8\n# c\ntab-size: 8\nwrap: 9",
+        {" tab-size: 8\nTab-size: 8\ntab-size : 8\n/ c\n tab-size: 8\nwrap: 9",
          [] { return OptTabSize == 4 && OptWrap == 9; },
-         {NoOption(" tab-size"), NoOption("Tab-size"), NoOption("tab-size "), NoOption("# c?tab-size")}},
+         {NoOption(" tab-size"), NoOption("Tab-size"), NoOption("tab-size ")}},
+        {"# a comment\nindent: auto\n# b\r\n wrap: 9\ntab-size\r\n8\n",
+         [] { return OptIndent && OptSmartIndent && OptWrap == 68 && OptTabSize == 4; },
+         {NoOption("# a comment"), NoOption("# b"), BadValue("tab-size"), NoOption("8")}},
+        {"\n \n tab-size: 8\nwrap: 9\nwrap\n", [] { return OptTabSize == 4 && OptWrap == 9; },
+         {NoOption(" tab-size"), BadValue("wrap")}},
         {"char-encodng: utf8\n\x1B[2Jwrap: 9", [] { return OptWrap == 68; },
          {NoOption("char-encodng"), NoOption("?[2Jwrap")}},
         {"wrap: 9\n/ the end", [] { return OptWrap == 9; }},

@@ -42,6 +42,9 @@ TEST(HtmlPrinter, LaysOutADocument) {
             {"<title>T</title><xmp><script>a<b</script></xmp>", "",
              "<html>\n<head>\n<title>T</title>\n</head>\n<body>\n<pre>\n"
              "<script type=\"text/javascript\">a<b</script></pre>\n</body>\n</html>\n"},
+            {"<script/><body>a", "",
+             "<html>\n<head>\n<script type=\"text/javascript\"></script>\n<title></title>\n</head>\n"
+             "<body>\na\n</body>\n</html>\n"},
         },
         ParseHtmlDocument);
 }
@@ -67,6 +70,9 @@ TEST(HtmlPrinter, LaysOutEachKindOfElement) {
         {"<p id=a>b</p>", "uppercase-tags: yes", "<P id=\"a\">b</P>\n"},
         {"<p><textarea/></p>", "output-xml: yes", "<p><textarea /></p>\n"},
         {"<p><textarea/>a</p>", "", "<p><textarea></textarea>a</p>\n"},
+        {"<p><script/>a<b/>b<br/></p>", "", "<p><script></script>a<b></b>b<br>\n</p>\n"},
+        {"<pre><style/>a<i/>b</pre>", "", "<pre>\n<style></style>a<i></i>b</pre>\n"},
+        {"<div><p/>a<b/></div>", "hide-endtags: yes", "<div>\n<p>a<b></b></div>\n"},
         {"<pre><textarea> a</textarea></pre>", "", "<pre>\n<textarea>  a</textarea></pre>\n"},
         {"<pre><textarea> a</textarea></pre>", "output-xml: yes", "<pre>\n<textarea> a</textarea></pre>\n"},
         {"<p xml:space='preserve'><textarea> a</textarea></p>", "output-xml: yes",
