@@ -166,7 +166,7 @@ void ReadAfterLt(MarkupLexer& lexer, ContentMode mode) {
 void TakeChar(MarkupLexer& lexer, int c, ContentMode& mode) {
     c = StoreChar(lexer, c, mode);
     if (SkipDoubleByteChar(lexer, c)) return;
-    if (WideCharMode == ByteOrderMark::None) ReplaceLastChar(lexer, static_cast<char>(MapByteToDevice(c)));
+    if (WideCharMode == ByteOrderMark::None) ReplaceLastChar(lexer, static_cast<char>(MapCharToDevice(c)));
     if (c == '<') ReadAfterLt(lexer, mode);
     else if (IsSpaceChar(c)) TakeWhiteChar(lexer, mode);
     else TakeVisibleChar(lexer, c, mode);

@@ -28,8 +28,6 @@ constexpr int kDecodedMark = 0xFEFF;
 constexpr int kBullet = 0x10;
 constexpr int kLetters = 26;
 constexpr int kFirstDoubleByteLead = 0xA0;
-constexpr int kLeftDoubleQuote = 8220;
-constexpr int kRightDoubleQuote = 8221;
 
 constexpr std::string_view kCopyrightPair = "\xC2\xA9";
 
@@ -62,8 +60,7 @@ void AppendNoBreakSpace(MarkupLexer& lexer, ContentMode mode) {
 
 void AppendReferencedChar(MarkupLexer& lexer, int code, ContentMode mode) {
     if (code == kNoBreakSpace) return AppendNoBreakSpace(lexer, mode);
-    if (code == kLeftDoubleQuote || code == kRightDoubleQuote) code = '"';
-    const int device = code < kByteCodes ? MapByteToDevice(code) : DeviceCharForCode(code);
+    const int device = MapCharToDevice(code);
     AppendChar(lexer, device);
     if (device == '&' && !OptQuoteAmpersand) AppendBytes(lexer, "amp;");
 }

@@ -177,7 +177,7 @@ int MapUtf8ByteToDevice(int c, SourceStream& stream) {
     const Utf8Char decoded = DecodeUtf8(stream, c);
     if (decoded.form == Utf8Form::Broken) return kNoDeviceChar;
     // A byte that is neither ASCII nor in a sequence keeps the code it has in single-byte input.
-    if (decoded.form == Utf8Form::Single && c >= kAsciiCodes) return MapByteToDevice(c);
+    if (decoded.form == Utf8Form::Single && c >= kAsciiCodes) return MapCharToDevice(c);
     return MapCodePointToDevice(decoded.code);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace html2qim {
 namespace {
@@ -42,6 +43,23 @@ constexpr auto DeviceCharPairs = std::to_array<CodePair>({
 });
 static_assert(std::ranges::is_sorted(DeviceCharPairs, {}, &CodePair::from));
 
+// Typographic marks that the device has no code for, in the forms it shows them in. Seven are what the device map makes
+// of the Windows-1252 bytes that hold them; the em dash and the low quotation marks, whose bytes it leaves as the
+// missing glyph, take the forms that plain text writes them in. In the order of their code points.
+constexpr auto kPlainForms = std::to_array<CodePair>({
+    {0x02C6, '^'},
+    {0x02DC, '~'},
+    {0x2013, 0x5F},
+    {0x2014, '-'},
+    {0x2018, '\''},
+    {0x2019, '\''},
+    {0x201A, '\''},
+    {0x201C, '"'},
+    {0x201D, '"'},
+    {0x201E, '"'},
+});
+static_assert(std::ranges::is_sorted(kPlainForms, {}, &CodePair::from));
+
 // The UTF-16 units below 256 that don't keep their codes.
 constexpr int kLastMissingControl = 6;
 constexpr auto kDroppedLatin1 = std::to_array({0xA8, 0xB4, 0xBA, 0xBC, 0xBD, 0xBE, 0xD7});
@@ -60,9 +78,16 @@ constexpr std::array<char16_t, kByteCodes - kAsciiCodes> kMacRomanUpperHalf = {
     0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
 
-int PairedDeviceChar(int code) {
-    const auto pair = std::ranges::lower_bound(DeviceCharPairs, code, {}, &CodePair::from);
-    return pair != DeviceCharPairs.end() && pair->from == code ? pair->device : kNoDeviceChar;
+const CodePair* FindCode(std::span<const CodePair> table, int code) {
+    const auto pair = std::ranges::lower_bound(table, code, {}, &CodePair::from);
+    return pair != table.end() && pair->from == code ? &*pair : nullptr;
+}
+
+// A row of the pairs decides, even one without a device code; only a code without a row can take a plain form.
+int WideDeviceChar(int code) {
+    const CodePair* pair = FindCode(DeviceCharPairs, code);
+    if (!pair) pair = FindCode(kPlainForms, code);
+    return pair ? pair->device : kNoDeviceChar;
 }
 
 }  // namespace
@@ -82,14 +107,14 @@ constinit const std::array<char16_t, kByteCodes> MacRomanTable = [] {
 }();
 
 int MapWideCharToDevice(int low, int high) {
-    if (high != 0) return PairedDeviceChar(high % kByteCodes * kByteCodes + low % kByteCodes);
+    if (high != 0) return WideDeviceChar(high % kByteCodes * kByteCodes + low % kByteCodes);
     if (low <= kLastMissingControl) return kMissingGlyph;
     if (std::ranges::count(kDroppedLatin1, low) != 0) return kNoDeviceChar;
     return low == kMacron.from ? kMacron.device : low;
 }
 
 int DeviceCharForCode(int code) {
-    const int device = PairedDeviceChar(code);
+    const int device = WideDeviceChar(code);
     return device == kNoDeviceChar ? kMissingGlyph : device;
 }
 

@@ -19,13 +19,15 @@ extern const std::array<uint8_t, kByteCodes> DeviceCharMap;
 // The code point of each byte of "mac" input.
 extern const std::array<char16_t, kByteCodes> MacRomanTable;
 
-// `kMissingGlyph` for a code above 255.
-inline int MapByteToDevice(int c) { return c < kByteCodes ? DeviceCharMap[static_cast<uint8_t>(c)] : kMissingGlyph; }
-
 // The device code of a UTF-16 unit, or `kNoDeviceChar`.
 int MapWideCharToDevice(int low, int high);
 
 // The device code of a code point above 255, or `kMissingGlyph`.
 int DeviceCharForCode(int code);
+
+// The device code of a byte of single-byte input, or of a code point above 255 however large.
+inline int MapCharToDevice(int c) {
+    return c < kByteCodes ? DeviceCharMap[static_cast<uint8_t>(c)] : DeviceCharForCode(c);
+}
 
 }  // namespace html2qim

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "htmlreader/run_flags.h"
 #include "tests/htmlreader/reader_test_support.h"
+#include "tests/support/utf8_of.h"
 
 namespace html2qim {
 namespace {
@@ -32,6 +37,8 @@ TEST(DeviceText, MapsCharactersByTheInputsEncoding) {
         {"\xEF\xBBx", "x"},
         {"\xEF\xBB", ""},
         {"\xEF\xBB\xBFx\xC3\xA9\xE2\x82\xAC", "x\xE9\x10", "char-encoding: utf8"},
+        // U+12019 is no U+2019.
+        {"x\xF0\x9F\x98\x80\xF0\x92\x80\x99", "x\x10\x10", "char-encoding: utf8"},
         {"x\x8E\xA5", "x\xE9\x10", "char-encoding: mac"},
         {"<meta name=n content='x; charset=big5'>x\xA4\x40y", "xy"},
         {"<meta content='x; charset=big5' name=n>x\xA4\x40y", "x\xA4@y"},
@@ -39,10 +46,80 @@ TEST(DeviceText, MapsCharactersByTheInputsEncoding) {
     });
 }
 
+// A character above U+00FF, its byte in Mac Roman and what the device shows for it: the marks that it shows in a plain
+// form, characters that it has, one whose row gives no device code and one without a row.
+struct WideChar {
+    char32_t code;
+    char macRoman;
+    std::string_view device;
+};
+
+constexpr auto kWideChars = std::to_array<WideChar>({
+    {U'\x2018', '\xD4', "'"},
+    {U'\x2019', '\xD5', "'"},
+    {U'\x201A', '\xE2', "'"},
+    {U'\x201C', '\xD2', "\""},
+    {U'\x201D', '\xD3', "\""},
+    {U'\x201E', '\xE3', "\""},
+    {U'\x2013', '\xD0', "_"},
+    {U'\x2014', '\xD1', "-"},
+    {U'\x02C6', '\xF6', "^"},
+    {U'\x02DC', '\xF7', "~"},
+    {U'\x03C0', '\xB9', "\x8C"},
+    {U'\x2264', '\xB2', "\x9C"},
+    {U'\x2022', '\xA5', ""},
+    {U'\x20AC', '\xDB', ""},
+});
+
+std::string AsReference(char32_t c) {
+    return c < kAsciiCodes ? std::string(1, static_cast<char>(c)) : "&#" + std::to_string(c) + ";";
+}
+
+std::string AsMacRoman(char32_t c) {
+    if (c < kAsciiCodes) return std::string(1, static_cast<char>(c));
+    return std::string(1, std::ranges::find(kWideChars, c, &WideChar::code)->macRoman);
+}
+
+std::string AsUtf16LowFirst(char32_t c) {
+    return {static_cast<char>(c % kByteCodes), static_cast<char>(c / kByteCodes)};
+}
+std::string AsUtf16HighFirst(char32_t c) {
+    return {static_cast<char>(c / kByteCodes), static_cast<char>(c % kByteCodes)};
+}
+
+// The device's form of each of them, whichever way a page writes it. What it lacks is the missing glyph, except in the
+// roads that drop it.
+TEST(DeviceText, ShowsWhatTheDeviceHasWhicheverWayThePageWritesIt) {
+    struct Road {
+        std::string_view mark;
+        std::string (*write)(char32_t);
+        std::string_view configuration;
+        std::string_view missing;
+    };
+    for (const Road& road : std::initializer_list<Road>{
+             {"", AsReference, "", "\x10"},
+             {"", AsReference, "char-encoding: utf8", "\x10"},
+             {"", Utf8Of, "char-encoding: utf8", "\x10"},
+             {"", AsMacRoman, "char-encoding: mac", "\x10"},
+             {"\xFF\xFE", AsUtf16LowFirst, "", ""},
+             {"\xFE\xFF", AsUtf16HighFirst, "", ""},
+             {"\xEF\xBB\xBF", Utf8Of, "", ""},
+         }) {
+        std::string page(road.mark), text;
+        for (const WideChar& each : kWideChars) {
+            for (const char32_t c : {U'|', each.code}) page += road.write(c);
+            text.append("|").append(each.device.empty() ? road.missing : each.device);
+        }
+        const TestDocument document(page, road.configuration);
+        EXPECT_EQ(TextOf(document.Lexer()), text) << page << "\n" << road.configuration;
+    }
+}
+
 TEST(DeviceText, ReadsReferences) {
     ExpectTexts({
         {"&eacute;&#233;&#xe9;&trade;&ldquo;&pi;&#146;&amp;", "\xE9\xE9\xE9\x10\"\x8C'&"},
-        {"&#65535;&#4294967361;&#x100000041;", "\x10\x10\x10"},
+        {"&lsquo;a&rsquo; &ldquo;b&rdquo; 1&ndash;2 &circ;&tilde; &pi; &mdash; &bull;", "'a' \"b\" 1_2 ^~ \x8C - \x10"},
+        {"&#65535;&#4294967361;&#x100000041;&#73753;", "\x10\x10\x10\x10"},
         {"&#65x &apos; &#X41; &#0; & &", "A &apos; &#X41; &#0; & &"},
         {"<p>&nbsp;x&nbsp;y &nbsp;z<br>&nbsp;&nbsp;w&nbsp;v", " x y zw v"},
         {"<xmp>x &nbsp;y", "x  y"},

@@ -55,8 +55,8 @@ TEST(InputStream, ReadsTheByteThatCutsAUtf8SequenceAgain) {
              {std::string(kMark) + "a\xC3\xA9z\x93\tc", "", U"a\xE9z\x22 c"},
              {std::string(kMark) + "\xCF\x80\xE2\x80\xA6\xE4\xB8\x80\xC2\xA8\xF0\x9F\x98\x80\xC2\xAF", "",
               U"\x8C\xA0\xAD"},
-             // U+1F000 and U+103C0 are no U+F000 and U+03C0, which the device has.
-             {std::string(kMark) + "a\xF0\x9F\x80\x80\xF0\x90\x8F\x80z", "", U"az"},
+             // U+1F000, U+103C0 and U+12019 are no U+F000, U+03C0 and U+2019, which the device shows.
+             {std::string(kMark) + "a\xF0\x9F\x80\x80\xF0\x90\x8F\x80\xF0\x92\x80\x99z", "", U"az"},
              {std::string(kMark) + "\x01\x10\x18\x80\xBF\xFE\xFF", "", U"\x10\x10\x18\x10\xBF\xFE\xFF"},
              {std::string(kMark) + "caf\xC3</p>\xC3\xC3\xA9\xF0\x9Fx\xE2\x82\nz", "", U"caf</p>\xE9x\nz"},
              {std::string(kMark) + "x\xE2\x82", "", U"x"},
