@@ -33,7 +33,9 @@ void ExtendLink(LayoutState& state, const LayoutLine& line) {
     HoldEntryOpen(state);
 }
 
+// The entry of the page on which the run begins stays, so that a link to the anchor leads to its first line.
 void WriteAnchor(LayoutState& state) {
+    if (EntryIsOnEarlierPage(state)) ++state.anchorIndex;
     EntryAt(state.book.Anchors, state.anchorIndex) = {CurrentRecord(state).target, CurrentPage(state)};
     HoldEntryOpen(state);
 }
@@ -44,7 +46,6 @@ void CloseLink(LayoutState& state, const LayoutLine* lastLine) {
 }
 
 void CloseAnchor(LayoutState& state) {
-    if (EntryIsOnEarlierPage(state)) ++state.anchorIndex;
     WriteAnchor(state);
     ++state.anchorIndex;
 }
