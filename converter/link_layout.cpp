@@ -26,7 +26,8 @@ void ExtendLink(LayoutState& state, const LayoutLine& line) {
     }
     LinkSource& link = EntryAt(state.book.LinkSources, state.linkIndex);
     if (!state.entryOpen) {
-        link = {CurrentRecord(state).target, CurrentPage(state), {state.joined ? state.joinX : line.x, line.y}};
+        const TextRecord& record = CurrentRecord(state);
+        link = {record.target, CurrentPage(state), {state.joined ? state.joinX : line.x, line.y}, record.namedFile};
     }
     link.area.x1 = line.width;
     link.area.y1 = line.y + line.height;
@@ -36,7 +37,8 @@ void ExtendLink(LayoutState& state, const LayoutLine& line) {
 // The entry of the page on which the run begins stays, so that a link to the anchor leads to its first line.
 void WriteAnchor(LayoutState& state) {
     if (EntryIsOnEarlierPage(state)) ++state.anchorIndex;
-    EntryAt(state.book.Anchors, state.anchorIndex) = {CurrentRecord(state).target, CurrentPage(state)};
+    const TextRecord& record = CurrentRecord(state);
+    EntryAt(state.book.Anchors, state.anchorIndex) = {record.target, CurrentPage(state), record.file};
     HoldEntryOpen(state);
 }
 
