@@ -42,6 +42,9 @@ struct TextRecord {
     bool hasAnchor = false;
     bool afterBlockEdge = false;  // A block element began or ended since the text run before this one.
     std::string target{};         // The link's target or the anchor's name; a record is never both.
+    // Of a book of several files, the file whose walk made the record, and of a link, the one that its href names.
+    size_t file = 0;
+    std::optional<size_t> namedFile{};
 };
 
 enum class ImageType { Png = 0x1200, Gif = 0x1201, Jpeg = 0x1202, Bmp = 0x1203 };
@@ -92,11 +95,13 @@ struct LinkSource {
     std::string_view target;
     uint32_t page = 0;
     Rectangle area;
+    std::optional<size_t> namedFile{};
 };
 
 struct Anchor {
     std::string_view name;
     uint32_t page = 0;
+    size_t file = 0;
 };
 
 // Counts pages from 1; a `targetPage` of 0 leads nowhere.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "converter/image_entry.h"
+#include "converter/link_resolution.h"
 #include "converter/notices.h"
 #include "htmlreader/strings_equal.h"
 #include "htmlreader/tables/tags.h"
@@ -37,6 +38,8 @@ struct Walk {
     const std::string_view pictureDirectory;
     const bool anchorMayAlsoLink;
     std::optional<std::string_view> CurrentFileKey;
+    const size_t fileIndex;
+    const std::span<const std::string> fileStems;
 
     size_t recordedEnd = base;
     bool NewParagraphPending = false;
@@ -45,6 +48,7 @@ struct Walk {
     bool InHeading = false;
     bool InLink = false;
     std::string_view LinkTarget{};
+    std::optional<size_t> LinkFile{};
     std::vector<std::string_view> PendingAnchors{};
 };
 
@@ -72,6 +76,7 @@ bool NoteLink(Walk& walk, const AttrValue& attr) {
     if (!StringsEqual(attr.name, "href")) return false;
     walk.InLink = true;
     walk.LinkTarget = SkipPastChar(ValueOf(attr), '#');
+    walk.LinkFile = FileNamedBy(ValueOf(attr), walk.fileIndex, walk.fileStems);
     return true;
 }
 
@@ -107,6 +112,7 @@ uint32_t BookOffset(const Walk& walk, size_t lexerOffset) {
 
 void AddRecord(Walk& walk, TextRecord record) {
     if (walk.book.TextRecords.size() == kMaxTextRecords) FailAtLimit(kMaxTextRecords, "runs of text and pictures");
+    record.file = walk.fileIndex;
     walk.book.TextRecords.push_back(std::move(record));
 }
 
@@ -129,6 +135,7 @@ void RecordText(Walk& walk, const DocNode& node) {
     if (walk.InLink && text != " ") {
         record.isLink = true;
         record.target = walk.LinkTarget;
+        record.namedFile = walk.LinkFile;
     } else if (!walk.InLink && !anchors.empty()) {
         record.hasAnchor = true;
         record.target = anchors.front();
@@ -191,7 +198,8 @@ const DocNode* Advance(Walk& walk, const DocNode& node, const DocNode& body) {
 void WalkBody(BookState& book, const ParsedFile& file, const LinkedPlace& place, bool anchorMayAlsoLink) {
     if (file.BodyText().size() > kMaxTextLength - place.offset) FailAtLimit(kMaxTextLength, "bytes of text");
     const size_t base = file.Lexer().textLength - file.BodyText().size();
-    Walk walk{book, file.Lexer(), base, place.offset, place.pictureDirectory, anchorMayAlsoLink, place.fileKey};
+    Walk walk{book,          file.Lexer(),    base,           place.offset, place.pictureDirectory, anchorMayAlsoLink,
+              place.fileKey, place.fileIndex, place.fileStems};
     const DocNode& body = file.Body();
     for (const DocNode* node = &body; node; node = Advance(walk, *node, body)) Enter(walk, *node);
 }

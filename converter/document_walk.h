@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "converter/book_state.h"
@@ -15,6 +17,8 @@ struct LinkedPlace {
     size_t offset = 0;  // Where its `BodyText` will stand in the book's text.
     std::string_view pictureDirectory;
     std::optional<std::string_view> fileKey{};  // An anchor for the end of its first text.
+    size_t fileIndex = 0;
+    std::span<const std::string> fileStems{};  // By which links name the book's files.
 };
 
 // For a book whose text is this file's `BodyText`.

@@ -15,7 +15,7 @@ namespace {
 // Either reads the file into the book, or finds that it has frames and returns their sources.
 std::optional<std::vector<std::string>> ReadMainFile(BookState& book, File input, std::string_view path) {
     ParsedFile parsed(std::move(input), path);
-    if (FrameSourceSeen) return CollectFrameSources(parsed, path);
+    if (FrameSourceSeen) return CollectFrameSources(parsed);
     WalkDocument(book, parsed, GetDirectoryPrefix(path));
     book.TextBuffer = std::move(parsed).TakeBodyText();
     return std::nullopt;
@@ -34,7 +34,7 @@ DriverResult ConvertHtmlBook(Conversion& conversion) {
 
     std::optional<std::vector<std::string>> frameSources = ReadMainFile(conversion.book, std::move(input), path);
     if (frameSources) {
-        LinkedFiles files{.MultiFileMode = true, .FileSlots = GatherFrameFiles(path, std::move(*frameSources))};
+        LinkedFiles files = GatherFrameFiles(path, *frameSources);
         ParseLinkedFiles(conversion.book, files);
     }
     OpenOutputFile(conversion);

@@ -26,15 +26,19 @@ void ExtendLink(LayoutState& state, const LayoutLine& line) {
     }
     LinkSource& link = EntryAt(state.book.LinkSources, state.linkIndex);
     if (!state.entryOpen) {
-        link = {CurrentRecord(state).target, CurrentPage(state), {state.joined ? state.joinX : line.x, line.y}};
+        const TextRecord& record = CurrentRecord(state);
+        link = {record.target, CurrentPage(state), {state.joined ? state.joinX : line.x, line.y}, record.namedFile};
     }
     link.area.x1 = line.width;
     link.area.y1 = line.y + line.height;
     HoldEntryOpen(state);
 }
 
+// The entry of the page on which the run begins stays, so that a link to the anchor leads to its first line.
 void WriteAnchor(LayoutState& state) {
-    EntryAt(state.book.Anchors, state.anchorIndex) = {CurrentRecord(state).target, CurrentPage(state)};
+    if (EntryIsOnEarlierPage(state)) ++state.anchorIndex;
+    const TextRecord& record = CurrentRecord(state);
+    EntryAt(state.book.Anchors, state.anchorIndex) = {record.target, CurrentPage(state), record.file};
     HoldEntryOpen(state);
 }
 
@@ -44,7 +48,6 @@ void CloseLink(LayoutState& state, const LayoutLine* lastLine) {
 }
 
 void CloseAnchor(LayoutState& state) {
-    if (EntryIsOnEarlierPage(state)) ++state.anchorIndex;
     WriteAnchor(state);
     ++state.anchorIndex;
 }

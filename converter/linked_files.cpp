@@ -14,15 +14,14 @@
 namespace html2qim {
 namespace {
 
-std::string_view FileKey(std::string_view item) { return item.substr(0, item.find('.')); }
-
 size_t TotalLength(const std::vector<std::string>& chunks) {
     size_t length = 0;
     for (const std::string& chunk : chunks) length += chunk.size();
     return length;
 }
 
-void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slot) {
+void ParseLinkedFile(BookState& book, LinkedFiles& files, size_t index) {
+    const std::string& slot = files.FileSlots[index];
     const std::string path = files.MultiFileMode ? slot : files.InputDirectory + slot;
     File file = OpenForReading(path);
     if (!file) {
@@ -32,9 +31,14 @@ void ParseLinkedFile(BookState& book, LinkedFiles& files, const std::string& slo
     }
     ParsedFile parsed(std::move(file), path);
 
-    const size_t offset = TotalLength(files.TextChunks);
-    if (files.MultiFileMode) WalkLinkedDocument(book, parsed, {offset, GetDirectoryPrefix(path)});
-    else WalkLinkedDocument(book, parsed, {offset, files.InputDirectory, FileKey(slot)});
+    const std::string pictureDirectory = files.MultiFileMode ? GetDirectoryPrefix(path) : files.InputDirectory;
+    LinkedPlace place{.offset = TotalLength(files.TextChunks),
+                      .pictureDirectory = pictureDirectory,
+                      .fileIndex = index,
+                      .fileStems = files.FileStems};
+    // A package's chapter is an anchor of its own; a frame is not.
+    if (!files.MultiFileMode) place.fileKey = files.FileStems[index];
+    WalkLinkedDocument(book, parsed, place);
 
     const std::string& chunk = files.TextChunks.emplace_back(std::move(parsed).TakeBodyText());
     std::fprintf(GetTraceStream(), "\n TEXT:%s\n", MaskControls(chunk).c_str());
@@ -57,7 +61,7 @@ void CheckFileCount(size_t count) {
 }
 
 void ParseLinkedFiles(BookState& book, LinkedFiles& files) {
-    for (const std::string& slot : files.FileSlots) ParseLinkedFile(book, files, slot);
+    for (size_t index = 0; index < files.FileSlots.size(); ++index) ParseLinkedFile(book, files, index);
     if (files.TextChunks.empty()) {
         const std::string first = QuotePath(files.InputDirectory + files.FileSlots.front());
         throw ConversionFailure("none of the book's HTML files can be opened; the first is " + first);

@@ -16,6 +16,9 @@ struct LinkedFiles {
     bool MultiFileMode = false;
     std::string InputDirectory{};
     std::vector<std::string> FileSlots{};
+    // For each slot, the name by which a link names that file, up to its first '.': a package's item as the
+    // manifest writes it, or a frame's source as its frame element does. A frameset's own file has none.
+    std::vector<std::string> FileStems{};
 
     std::vector<std::string> TextChunks{};  // The body text of each file that could be opened.
 };

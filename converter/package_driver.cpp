@@ -1,6 +1,7 @@
 #include "converter/package_driver.h"
 
 #include "converter/book_assembly.h"
+#include "converter/link_resolution.h"
 #include "converter/linked_files.h"
 #include "converter/manifest.h"
 #include "converter/notices.h"
@@ -35,6 +36,7 @@ DriverResult ConvertPackageBook(Conversion& conversion) {
     ResetBookState(conversion.book);
 
     LinkedFiles files{.InputDirectory = GetDirectoryPrefix(path), .FileSlots = ReadItems(std::move(manifest), path)};
+    for (const std::string& item : files.FileSlots) files.FileStems.emplace_back(FileStem(item));
     ParseLinkedFiles(conversion.book, files);
     return AssembleBook(conversion, BookSource::LinkedFiles);
 }

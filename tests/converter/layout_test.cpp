@@ -207,6 +207,29 @@ TEST_F(Layout, ResolvesALinkToTheFirstAnchorOfItsName) {
     EXPECT_THAT(targets, ElementsAre(0, 2, 0, 0));
 }
 
+// The link stands on page 1, in front of a paragraph of that many full lines; the anchor's run follows them.
+TEST_F(Layout, LeadsALinkToThePageWhereItsAnchorBegins) {
+    const auto anchor = [](size_t lines, std::string name = "t") {
+        Piece piece = Anchored(Letters(36 * lines, 'a'), std::move(name));
+        piece.record.newParagraph = true;
+        return piece;
+    };
+    const Piece link = Link("go", "t");
+    for (const auto& [pieces, target] : {
+             std::pair(Pieces{link, Lines(9), anchor(2)}, 1U),
+             {{link, Lines(10), anchor(2)}, 1},
+             {{link, Lines(10), anchor(3)}, 1},
+             {{link, Lines(10), anchor(26)}, 1},
+             {{link, Lines(11), anchor(13)}, 2},
+             {{link, Lines(10), anchor(2, "s"), Lines(10), anchor(2)}, 2},
+             {{link, Lines(10), anchor(3), Lines(30), anchor(1)}, 1},
+         }) {
+        const std::vector<StoredLink> links = LinksOf(pieces);
+        ASSERT_EQ(links.size(), 1U);
+        EXPECT_EQ(links[0].targetPage, target) << ShownLines(Write(pieces));
+    }
+}
+
 TEST_F(Layout, LeavesOutSurplusLinksAndAnchorsWithOneWarning) {
     Pieces pieces = {Link("y", "9999"), Link("n", "10000")};
     for (size_t i = 0; i <= kMaxAnchors; ++i) {

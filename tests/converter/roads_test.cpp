@@ -137,6 +137,65 @@ TEST_F(Roads, APackageJoinsItsChaptersAndLinksLeadToThem) {
     EXPECT_THAT(traces, testing::AllOf(testing::StartsWith("\n href= \n"), testing::EndsWith("\n TEXT:three\n")));
 }
 
+// Each row's files are made into a package and into a frameset, in the order given.
+TEST_F(Roads, ALinkLeadsToTheFirstAnchorOfItsNameInTheFileThatItNames) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<uint32_t> inAPackage;
+        std::vector<uint32_t> inAFrameset = inAPackage;
+    };
+    const std::string chapter = "<h1 id=top>C</h1><p><a href=#top>up</a>" + Repeated("<p>x", 9);
+    for (const Case& expected : {
+             Case{{{"a.html",
+                    "<h1 id=top>A</h1><p><a href=c.html#top>c</a> <a href=x.html#top>x</a> <a href=c.html#only>o</a>"
+                    "<p><a name=only>only</a>" +
+                        kPage},
+                   {"c.html", "<h1 id=top>C</h1>" + kPage + "<p><a href=#top>back</a>"}},
+                  {2, 1, 1, 2}},
+             Case{{{"nav.html", "<h2 id=s>Contents</h2><p><a href=main.html#s>main</a>"},
+                   {"main.html", kPage + kPage + "<h2 id=s>Main</h2>"}},
+                  {3}},
+             Case{{{"one.htm", chapter}, {"two.htm", chapter}, {"three.htm", chapter}}, {1, 2, 3}},
+             // Only a package's chapter is an anchor.
+             Case{{{"a.htm", "<p><a href=b.html>b</a> <a href=b.html#n>n</a>" + kPage},
+                   {"b.html", "<p><a name=n>b</a>"}},
+                  {2, 2},
+                  {0, 2}},
+             Case{{{"a.htm", "<p><a href=b.html>b</a><p><a name=b>b</a>" + kPage}, {"b.html", "<p>b"}}, {1}},
+             // A file is named by its name up to the first '.', as the manifest or the frame writes it.
+             Case{{{"a.htm",
+                    "<p><a name=n>a</a><p><a href=sub/c.html#n>1</a> <a href=c.html#n>2</a> <a "
+                    "href=../sub/c.en.html#n>3</a>" +
+                        kPage},
+                   {"sub/c.en.html", "<p><a name=n>c</a>"}},
+                  {2, 1, 1}},
+             Case{
+                 {{"x.en.html", "<p><a name=n>en</a>" + kPage},
+                  {"x.de.html", "<p><a name=n>de</a><p><a href=x.de.html#n>de</a> <a href=#n>own</a> <a href=#m>m</a>"},
+                  {"m.htm", "<p><a name=m>m</a>"}},
+                 {1, 2, 2}},
+         }) {
+        std::vector<std::string> names;
+        std::string frameset = "<frameset>";
+        for (const auto& [name, html] : expected.files) {
+            scratch.Write(name, html);
+            names.push_back(name);
+            frameset += "<frame src=" + name + ">";
+        }
+        scratch.Write("book.opf", Manifest(names));
+        scratch.Write("frames.htm", frameset);
+        EXPECT_EQ(TargetPages(BookOf("book.opf")), expected.inAPackage) << names[0];
+        EXPECT_EQ(TargetPages(BookOf("frames.htm")), expected.inAFrameset) << names[0];
+    }
+
+    // A frame's file is named by its source as its own frame element writes it, relative to the frameset around it.
+    scratch.Write("top.htm", "<frameset><frame src=b.htm><frame src=sub/inner.htm>");
+    scratch.Write("sub/inner.htm", "<frameset><frame src=a.htm>");
+    scratch.Write("b.htm", "<p><a name=z>b</a><p><a href=a.htm#z>a</a> <a href=sub/a.htm#z>a</a>");
+    scratch.Write("sub/a.htm", kPage + "<p><a name=z>a</a>");
+    EXPECT_THAT(TargetPages(BookOf("top.htm")), ElementsAre(2, 1));
+}
+
 // Whichever run the empty links and anchors around a heading hand the start of a paragraph to, a heading line holds
 // only heading text and a body line only body text.
 TEST_F(Roads, AHeadingAndTheBodyTextBesideItShareNoLine) {

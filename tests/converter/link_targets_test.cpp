@@ -1,0 +1,218 @@
+// Random books of several files, made into packages and framesets, against a plain resolver of their links.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/converter/front_end.h"
+
+namespace html2qim {
+namespace {
+
+constexpr auto kAnchorNames = std::to_array<std::string_view>({"top", "examples", "see-also", "notes"});
+// Some stems are shared, so that a link to a file finds the first one of its stem.
+constexpr auto kFileNames = std::to_array<std::string_view>(
+    {"a.html", "a.en.html", "b.htm", "ch1.html", "ch1.en.html", "intro.htm", "sub/a.html", "sub/c.en.html"});
+
+struct Anchor {
+    size_t file = 0;
+    std::string name;
+    std::string token;  // Begins the anchor's run, and stands nowhere else in the book.
+    bool isChapter = false;
+};
+
+struct Link {
+    size_t file = 0;
+    std::string href;
+};
+
+struct RandomBook {
+    std::vector<std::string> names;  // As the manifest and the frameset write them.
+    std::vector<std::string> pages;
+    std::vector<Anchor> anchors;  // In the order of the book.
+    std::vector<Link> links;
+};
+
+std::string Stem(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
+
+class BookMaker {
+public:
+    explicit BookMaker(uint32_t seed) : random_(seed) {}
+
+    RandomBook Make() {
+        RandomBook book;
+        std::vector<std::string_view> names(kFileNames.begin(), kFileNames.end());
+        std::ranges::shuffle(names, random_);
+        book.names.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(2 + Below(4)));
+        for (size_t file = 0; file < book.names.size(); ++file) book.pages.push_back(MakePage(book, file));
+        return book;
+    }
+
+private:
+    size_t Below(size_t bound) { return random_() % bound; }
+
+    std::string Token(char kind) { return kind + std::to_string(1000 + tokens_++); }
+
+    std::string Words(size_t count) {
+        std::string words;
+        while (count-- > 0) {
+            const size_t length = 1 + Below(7);
+            words += ' ' + std::string(length, static_cast<char>('a' + Below(26)));
+        }
+        return words;
+    }
+
+    // Sometimes long enough to cross a page or two.
+    std::string Run() { return Words(1 + Below(Below(4) == 0 ? 90 : 12)); }
+
+    std::string AnchorName() { return std::string(kAnchorNames[Below(kAnchorNames.size())]); }
+
+    std::string Href(const RandomBook& book) {
+        const std::string& file = book.names[Below(book.names.size())];
+        const std::string name = AnchorName();
+        switch (Below(6)) {
+            case 0: return '#' + name;
+            case 1: return file + '#' + name;
+            case 2: return file.substr(0, file.find('.')) + ".htm#" + name;
+            case 3: return "gone.html#" + name;
+            case 4: return file;
+            default: return name;
+        }
+    }
+
+    // The start tag of an anchor in the page and the start of its run.
+    std::string NewAnchor(RandomBook& book, size_t file, std::string_view element, std::string_view attribute) {
+        Anchor& anchor = book.anchors.emplace_back();
+        anchor.file = file;
+        anchor.name = AnchorName();
+        anchor.token = Token('T');
+        return '<' + std::string(element) + ' ' + std::string(attribute) + '=' + anchor.name + '>' + anchor.token;
+    }
+
+    std::string NewLink(RandomBook& book, size_t file) {
+        Link& link = book.links.emplace_back();
+        link.file = file;
+        link.href = Href(book);
+        return "<a href=\"" + link.href + "\">" + Token('L') + "</a>";
+    }
+
+    // An anchor's run ends its paragraph, so that no later run takes its line back.
+    std::string Block(RandomBook& book, size_t file) {
+        std::string block;
+        switch (Below(4)) {
+            case 0: block = NewAnchor(book, file, "h3", "id"); return block + Run() + "</h3>";
+            case 1:
+                block = "<p>" + Words(Below(12)) + ' ';
+                block += NewAnchor(book, file, "a", "name");
+                return block + Run() + "</a>";
+            case 2: return "<p>" + Run();
+            default:
+                block = "<p>";
+                for (size_t count = 1 + Below(4); count > 0; --count) {
+                    block += Words(Below(8)) + ' ';
+                    block += NewLink(book, file);
+                }
+                return block;
+        }
+    }
+
+    std::string MakePage(RandomBook& book, size_t file) {
+        const std::string token = Token('F');
+        book.anchors.push_back({file, Stem(book.names[file]), token, true});
+        std::string page = "<p>" + token + "</p>";
+        for (size_t blocks = 3 + Below(10); blocks > 0; --blocks) page += Block(book, file);
+        return page;
+    }
+
+    std::mt19937 random_;
+    size_t tokens_ = 0;
+};
+
+std::optional<size_t> FileNamed(const RandomBook& book, const Link& link) {
+    const size_t hash = link.href.find('#');
+    if (hash == std::string::npos) return std::nullopt;
+    if (hash == 0) return link.file;
+    for (size_t file = 0; file < book.names.size(); ++file) {
+        if (Stem(book.names[file]) == Stem(link.href.substr(0, hash))) return file;
+    }
+    return std::nullopt;
+}
+
+std::string KeyOf(const Link& link) {
+    const size_t hash = link.href.find('#');
+    const std::string target = hash == std::string::npos ? link.href : link.href.substr(hash + 1);
+    return target.substr(0, target.find(".htm"));
+}
+
+uint32_t PageShowing(const StoredBook& stored, const StoredLayout& layout, std::string_view token) {
+    const size_t at = stored.text.find(token);
+    for (size_t page = 0; page < layout.pages.size(); ++page) {
+        for (const StoredLine& line : layout.pages[page]) {
+            if (line.kind != StoredLine::Kind::Picture && line.start <= at && at < line.end) {
+                return static_cast<uint32_t>(page + 1);
+            }
+        }
+    }
+    ADD_FAILURE() << token << " is shown nowhere";
+    return 0;
+}
+
+// The page of the first line of the first anchor of the link's key in the file that it names, else in the book.
+uint32_t ExpectedTarget(const RandomBook& book, const Link& link, bool inAPackage, const StoredBook& stored,
+                        const StoredLayout& layout) {
+    const std::optional<size_t> named = FileNamed(book, link);
+    const auto matches = [&](const Anchor& anchor, bool inNamedFile) {
+        return anchor.name == KeyOf(link) && (inAPackage || !anchor.isChapter) &&
+               (!inNamedFile || anchor.file == named);
+    };
+    for (const bool inNamedFile : {true, false}) {
+        if (inNamedFile && !named) continue;
+        for (const Anchor& anchor : book.anchors) {
+            if (matches(anchor, inNamedFile)) return PageShowing(stored, layout, anchor.token);
+        }
+    }
+    return 0;
+}
+
+class LinkTargets : public testing::Test, public FrontEnd {};
+
+TEST_F(LinkTargets, OfRandomBooksAreThePagesWhereTheirAnchorsBeginInTheFilesThatTheyName) {
+    fontMode = FONT_BOTH;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        const RandomBook book = BookMaker(seed).Make();
+        std::string frameset = "<frameset>";
+        for (size_t file = 0; file < book.names.size(); ++file) {
+            scratch.Write(book.names[file], book.pages[file]);
+            frameset += "<frame src=\"" + book.names[file] + "\">";
+        }
+        scratch.Write("book.opf", Manifest(book.names));
+        scratch.Write("frames.htm", frameset);
+
+        for (const uint16_t device : {DEVICE_89, DEVICE_92}) {
+            deviceCode = device;
+            for (const bool inAPackage : {true, false}) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + " on device " + std::to_string(device) +
+                             (inAPackage ? " in a package" : " in a frameset"));
+                const StoredBook stored = BookOf(inAPackage ? "book.opf" : "frames.htm");
+                for (const StoredLayout& layout : stored.layouts) {
+                    ASSERT_EQ(layout.links.size(), book.links.size());
+                    for (size_t i = 0; i < book.links.size(); ++i) {
+                        EXPECT_EQ(layout.links[i].targetPage,
+                                  ExpectedTarget(book, book.links[i], inAPackage, stored, layout))
+                            << book.links[i].href << " in " << book.names[book.links[i].file];
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace html2qim
