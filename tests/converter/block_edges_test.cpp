@@ -1,5 +1,5 @@
 // Random pages of numbered words among blocks, inline elements, comments and scripts: no line is wider than its page,
-// and no line shows two words side by side that a block's start parts in the page.
+// no line shows two words side by side that a block's start parts in the page, and no line shows white space alone.
 
 #include <random>
 #include <regex>
@@ -75,6 +75,7 @@ TEST_F(BlockEdges, NeitherTouchOnALineNorDrawItPastThePage) {
             const StoredBook book = BookOfHtml(page.html);
             ASSERT_EQ(LineWiderThanItsPage(book, device), "") << page.html;
             ASSERT_EQ(PartedWordsThatTouch(book, page), "") << page.html;
+            ASSERT_EQ(LineOfWhiteSpaceAlone(book), "") << page.html << "\nshows " << ShownLines(book);
         }
     }
 }

@@ -190,6 +190,19 @@ TEST_F(Roads, WordsOfTwoBlocksNeverTouchOnALine) {
     EXPECT_EQ(ShownLines(BookOfHtml(words)), "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5");
 }
 
+// White space that does not go on from a line makes none of its own, and its anchors still name their page.
+TEST_F(Roads, NoLineShowsWhiteSpaceAlone) {
+    const std::string anchors = "<p>one</p><p><a name=a1></a> <a name=a2></a> <a name=a3></a> </p><p>two</p>";
+    const std::string links = "<p><a href=#a1>1</a> <a href=#a2>2</a> <a href=#a3>3</a>";
+    for (const uint16_t font : {FONT_SMALL, FONT_LARGE}) {
+        fontMode = font;
+        EXPECT_EQ(ShownLines(BookOfHtml("<p>a,<br> <b>b</b> c</p>")), "a,|b c") << font;
+        const StoredBook book = BookOfHtml(anchors + links + kPage + kPage);
+        EXPECT_THAT(ShownLines(book), testing::StartsWith("one|two|1 2 3|x|")) << font;
+        EXPECT_THAT(TargetPages(book), ElementsAre(1, 1, 1)) << font;
+    }
+}
+
 TEST_F(Roads, FramesAreReadInPlaceOfTheirFramesets) {
     scratch.Write("top.htm",
                   "<frameset><frame src=sub/inner.htm><frame src=gone.htm><frame src=b.htm name=b>"
