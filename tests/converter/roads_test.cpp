@@ -180,6 +180,14 @@ TEST_F(Roads, WordsOfTwoBlocksNeverTouchOnALine) {
              {"<p>a <b>bold</b>, and <a href=\"#x\">link</a>.</p>", "a bold, and link."},
              {"<div>one<!-- c -->two</div>", "one|two"},
              {words, "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5"},
+             // The reader leaves the tags of a pre out of the tree.
+             {"It is always built.<pre>add_target(Name)</pre>Then more.",
+              "It is always built.|add_target(Name)|Then more."},
+             {"<li>Load the program <pre>gdb myprog.exe</pre>Notes:", "\x10 Load the program gdb myprog.exe|Notes:"},
+             {"<p>the form<pre>static void f();</pre></p>", "the form|static void f();"},
+             {"<p>keep <b>bold</b> and <code>code</code> together</p>", "keep bold and code together"},
+             {"x<a href=#y>a<pre>b</pre><tt>c</tt>e</a>d", "xabce|d"},
+             {"<tt>a <pre></tt>b<tt>c</tt>", "a bc"},
          }) {
         for (const uint16_t font : {FONT_SMALL, FONT_LARGE}) {
             fontMode = font;
