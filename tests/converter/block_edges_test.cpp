@@ -112,5 +112,24 @@ TEST_F(BlockEdges, NeitherTouchOnALineNorDrawItPastThePage) {
     }
 }
 
+// Whether an element parts the text on either side goes by its model, not by its name; an empty one parts it as one
+// with content does, and each file of a book begins a block.
+TEST_F(BlockEdges, PartOnlyTheTextOfTwoBlocks) {
+    for (const auto& [html, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"<p>one<noscript>two</noscript>three</p>", "onetwothree"},
+             {"x<div/>y", "x|y"},
+             {"x<hr/>y", "x|y"},
+         }) {
+        EXPECT_EQ(ShownLines(BookOfHtml(html)), shown) << html;
+    }
+    scratch.Write("a.htm", "foo");
+    scratch.Write("b.htm", "bar");
+    scratch.Write("book.opf", Manifest({"a.htm", "b.htm"}));
+    scratch.Write("frames.htm", "<frameset><frame src=a.htm><frame src=b.htm></frameset>");
+    for (const std::string_view book : {"book.opf", "frames.htm"}) {
+        EXPECT_EQ(ShownLines(BookOf(book)), "foo|bar") << book;
+    }
+}
+
 }  // namespace
 }  // namespace html2qim

@@ -195,7 +195,9 @@ TEST_F(Roads, WordsOfTwoBlocksNeverTouchOnALine) {
         }
     }
     deviceCode = DEVICE_89;
-    EXPECT_EQ(ShownLines(BookOfHtml(words)), "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5");
+    fontMode = FONT_BOTH;
+    const StoredBook book = BookOfHtml(words);
+    for (const size_t layout : {0, 1}) EXPECT_EQ(ShownLines(book, layout), "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5");
 }
 
 // White space that does not go on from a line makes none of its own, and its anchors still name their page.
