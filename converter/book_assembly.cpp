@@ -9,6 +9,7 @@
 #include "converter/page_layout.h"
 #include "converter/progress.h"
 #include "converter/stray_bytes.h"
+#include "converter/text_layout.h"
 #include "html2qim.h"
 
 namespace html2qim {
@@ -41,11 +42,11 @@ void LayOutAndResolve(Assembly& assembly, const FontMetrics& font) {
     else ResolveLinksAcrossFiles(assembly.book);
 }
 
-// A book that shows nothing shows a line of the placeholder, since any byte of its own text is one that no run
-// holds: markup, a trimmed space, or the text of a title or a script.
+// A book that shows nothing shows a line of the placeholder, since any byte of its own text is white space or one
+// that no run holds: markup, a trimmed space, or the text of a title or a script.
 bool NeedsPlaceholderText(const BookState& book) {
-    const bool showsText = std::ranges::any_of(book.TextRecords, [](const TextRecord& record) {
-        return record.kind != RecordKind::Picture && record.start < record.end;
+    const bool showsText = std::ranges::any_of(book.TextRecords, [&](const TextRecord& record) {
+        return record.kind != RecordKind::Picture && !IsBlankRun(book.TextBuffer, record);
     });
     return !showsText && ImagesLength(book) == 0;
 }

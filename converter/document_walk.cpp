@@ -45,6 +45,8 @@ struct Walk {
     bool NewParagraphPending = false;
     bool blockEdgePending = false;  // For the next text that is recorded.
     size_t openUnrecorded = 0;      // The unrecorded elements around the node.
+    // The edges of the blocks whose tags the tree leaves out that no text has passed yet.
+    std::span<const size_t> leftOutBlockEdges = lexer.leftOutBlockEdges;
     bool InHeading = false;
     bool InLink = false;
     std::string_view LinkTarget{};
@@ -152,7 +154,17 @@ bool StartsPastRecordedText(const Walk& walk, const DocNode& node) {
     return node.textStart >= walk.recordedEnd && node.textStart <= walk.lexer.textLength;
 }
 
+// The tag of a block that the tree leaves out marks an edge as an element in the tree would.
+void PassLeftOutBlockEdges(Walk& walk, const DocNode& text) {
+    std::span<const size_t>& edges = walk.leftOutBlockEdges;
+    const auto passed = std::ranges::upper_bound(edges, text.textStart) - edges.begin();
+    if (passed == 0) return;
+    walk.blockEdgePending = true;
+    edges = edges.subspan(static_cast<size_t>(passed));
+}
+
 void EnterText(Walk& walk, const DocNode& node) {
+    PassLeftOutBlockEdges(walk, node);
     if (IsHeading(*node.parent)) walk.InHeading = true;
     if (walk.openUnrecorded == 0 && StartsPastRecordedText(walk, node)) RecordText(walk, node);
     ClearMarks(walk);

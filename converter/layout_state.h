@@ -27,6 +27,7 @@ struct LayoutState {
     size_t linesOnClosedPages = 0;
 
     uint32_t cursorX = 0;
+    uint32_t blankUntil = 0;   // The line being filled begins no sooner: it passed over the white space before.
     uint32_t joinX = kNoJoin;  // Where the next run may continue the last line.
     bool joined = false;       // The line being filled was begun by an earlier run.
 

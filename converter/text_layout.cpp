@@ -22,17 +22,17 @@ TextStyle StyleOf(const LayoutState& state, RecordKind kind) {
 
 bool IsWhitespace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
+bool IsBlank(std::string_view bytes) { return std::ranges::all_of(bytes, IsWhitespace); }
+
 void PassParagraphOn(LayoutState& state) {
     std::deque<TextRecord>& records = state.book.TextRecords;
     if (state.recordIndex + 1 < records.size()) records[state.recordIndex + 1].newParagraph = true;
 }
 
-// A run of nothing but spaces keeps one, which makes a blank line, and the next run begins the paragraph.
+// For a run that holds more than white space, so that the spaces end within it.
 void SkipLeadingSpaces(LayoutState& state) {
     TextRecord& record = CurrentRecord(state);
-    const std::string& text = state.book.TextBuffer;
-    while (record.end - record.start > 1 && text[record.start] == ' ') ++record.start;
-    if (text[record.start] == ' ') PassParagraphOn(state);
+    while (state.book.TextBuffer[record.start] == ' ') ++record.start;
 }
 
 // A line is shown wholly in one style, so only a run of that style may continue it. A line is also one span of the
@@ -47,24 +47,33 @@ bool MayJoin(const LayoutState& state, const TextStyle& style) {
     return !record.afterBlockEdge || IsWhitespace(text[record.start - 1]) || IsWhitespace(text[record.start]);
 }
 
-void BeginRun(LayoutState& state, const TextStyle& style) {
-    if (CurrentRecord(state).newParagraph) SkipLeadingSpaces(state);
-    else state.joined = MayJoin(state, style);
+// Returns false for a run of white space alone that does not go on from the open line: its line would show nothing.
+// It is passed over as an empty run is, and the next run begins any paragraph that it begins.
+bool BeginRun(LayoutState& state, const TextStyle& style) {
+    const TextRecord& record = CurrentRecord(state);
+    state.joined = !record.newParagraph && MayJoin(state, style);
+    if (!state.joined && IsBlankRun(state.book.TextBuffer, record)) {
+        if (record.newParagraph) PassParagraphOn(state);
+        return false;
+    }
+    if (record.newParagraph) SkipLeadingSpaces(state);
 
     if (state.joined) {
         --state.lineIndex;
         state.cursorX = state.joinX;
     }
+    return true;
 }
 
 uint32_t AdvanceOf(const TextStyle& style, char byte) { return style.advances[static_cast<uint8_t>(byte)]; }
 
-// Searches backwards from the cursor, which stands behind the bytes just placed.
+// Searches backwards from the cursor, which stands behind the bytes just placed. White space at the very start of a
+// line is no place to break: that would leave the line empty.
 void NoteLastBreakPoint(LayoutState& state, const TextStyle& style, uint32_t begin, uint32_t end) {
     const std::string& text = state.book.TextBuffer;
     for (uint32_t x = state.cursorX; end-- > begin;) {
         x -= AdvanceOf(style, text[end]);
-        if (!IsWhitespace(text[end])) continue;
+        if (!IsWhitespace(text[end]) || x == 0) continue;
         state.breakIndex = end;
         state.breakLine = state.lineIndex;
         state.breakX = x;
@@ -97,7 +106,9 @@ uint32_t StartOfNewLine(const LayoutState& state) {
     const bool continuesPrevious = previous && previous->resourceId == ResourceId::MainText &&
                                    previous->end >= record.start && previous->end <= record.end;
     if (!continuesPrevious) return record.start;
-    // The white space that the line broke at is shown on neither line. It was not measured on this one either.
+    // The white-space byte where the previous line ends is shown on neither line. When that line broke there, this
+    // one goes on after the byte and never measured it. When the previous line ended with the run before and this
+    // run begins with the byte, it was measured at the start of this line, which so shows narrower than measured.
     return IsWhitespace(state.book.TextBuffer[previous->end]) ? previous->end + 1 : previous->end;
 }
 
@@ -121,14 +132,23 @@ uint32_t PlaceNewLine(LayoutState& state, const TextStyle& style) {
     return 0;
 }
 
+// Where the line being filled begins, unless it was begun by an earlier run.
+uint32_t StartOfLine(const LayoutState& state) { return std::max(StartOfNewLine(state), state.blankUntil); }
+
+// The line being filled would show nothing if it ended at `end`.
+bool WouldShowNothing(const LayoutState& state, uint32_t end) {
+    if (state.joined) return false;
+    const uint32_t start = StartOfLine(state);
+    return start >= end || IsBlank(std::string_view(state.book.TextBuffer).substr(start, end - start));
+}
+
 const LayoutLine& FinishLine(LayoutState& state, const TextStyle& style, uint32_t end, uint32_t width) {
     if (!state.joined) {
         AddLine(state,
-                {.resourceId = ResourceId::MainText, .start = StartOfNewLine(state), .y = PlaceNewLine(state, style)});
+                {.resourceId = ResourceId::MainText, .start = StartOfLine(state), .y = PlaceNewLine(state, style)});
     }
     LayoutLine& line = state.book.LayoutLines[state.lineIndex];
     line.styleId = style.styleId;
-    line.start = std::min(line.start, end);  // The line can break at the very space that its start stepped over.
     line.end = end;
     line.width = width;
     line.height = style.lineHeight;
@@ -139,7 +159,16 @@ void AdvanceLine(LayoutState& state, uint32_t joinX) {
     state.joinX = joinX;
     state.joined = false;
     state.cursorX = 0;
+    state.blankUntil = 0;
     ++state.lineIndex;
+}
+
+// Makes no line of what the line being filled holds, which is white space alone: a new one begins at `next`.
+uint32_t PassOverLine(LayoutState& state, uint32_t next) {
+    state.cursorX = 0;
+    state.blankUntil = next;
+    state.breakIndex = 0;
+    return next;
 }
 
 // Returns to the run that holds the break point.
@@ -148,19 +177,25 @@ void BackUp(LayoutState& state, const LayoutLine& line) {
     ReopenEntry(state, line);
 }
 
-// Ends a line that has no room for the byte at `offset` and returns where the next line goes on.
+// Ends a line that has no room for the byte at `offset` and returns where the next line goes on. Without white space
+// to break at, the line ends before that byte, which begins the next line unless it is white space itself.
 uint32_t BreakLine(LayoutState& state, const TextStyle& style, uint32_t offset) {
-    const bool atWhitespace = state.breakIndex != 0 && state.breakLine == state.lineIndex;
-    const LayoutLine& line = atWhitespace ? FinishLine(state, style, state.breakIndex, state.breakX)
-                                          : FinishLine(state, style, offset, state.cursorX);
+    const bool atBreakPoint = state.breakIndex != 0 && state.breakLine == state.lineIndex;
+    const uint32_t end = atBreakPoint ? state.breakIndex : offset;
+    // The white space that a line ends at is shown on neither line.
+    const uint32_t next = IsWhitespace(state.book.TextBuffer[end]) ? end + 1 : end;
+    if (WouldShowNothing(state, end)) return PassOverLine(state, next);
+
+    const LayoutLine& line = FinishLine(state, style, end, atBreakPoint ? state.breakX : state.cursorX);
     if (line.end < CurrentRecord(state).start) BackUp(state, line);
     else ExtendEntry(state, line);
     AdvanceLine(state, kNoJoin);
-    return atWhitespace ? line.end + 1 : line.end;
+    return next;
 }
 
 void EndRun(LayoutState& state, const TextStyle& style) {
     const TextRecord& record = CurrentRecord(state);
+    if (state.cursorX != 0 && WouldShowNothing(state, record.end)) PassOverLine(state, record.end);
     if (state.cursorX != 0) {
         CloseEntry(state, &FinishLine(state, style, record.end, state.cursorX));
         AdvanceLine(state, state.cursorX);
@@ -172,11 +207,14 @@ void EndRun(LayoutState& state, const TextStyle& style) {
 
 }  // namespace
 
+bool IsBlankRun(std::string_view text, const TextRecord& record) {
+    return IsBlank(text.substr(record.start, record.end - record.start));
+}
+
 void LayOutText(LayoutState& state) {
     const TextRecord& record = CurrentRecord(state);
     const TextStyle style = StyleOf(state, record.kind);
-    if (record.start < record.end) {
-        BeginRun(state, style);
+    if (record.start < record.end && BeginRun(state, style)) {
         uint32_t offset = FillLine(state, style, record.start);
         while (offset < CurrentRecord(state).end) offset = FillLine(state, style, BreakLine(state, style, offset));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "converter/layout_state.h"
 
 namespace html2qim {
@@ -7,5 +9,8 @@ namespace html2qim {
 // Breaks the current record, a heading or body run, into lines. When a line has to break within an earlier run,
 // `recordIndex` is left at that run, so that the ones after it are laid out again.
 void LayOutText(LayoutState& state);
+
+// A text run that holds nothing or white space alone. It shows nothing, and makes no line unless it goes on from one.
+bool IsBlankRun(std::string_view text, const TextRecord& record);
 
 }  // namespace html2qim

@@ -57,6 +57,9 @@ void TruncateText(MarkupLexer& lexer, size_t length) {
     if (length >= lexer.textLength) return;
     lexer.textLength = length;
     lexer.hiddenTextEnd = std::min(lexer.hiddenTextEnd, length);
+    // An edge in the text cut off now stands at its end, before the text that comes next.
+    std::vector<size_t>& edges = lexer.leftOutBlockEdges;
+    for (auto edge = edges.rbegin(); edge != edges.rend() && *edge > length; ++edge) *edge = length;
     lexer.text[length] = '\0';
 }
 

@@ -101,6 +101,9 @@ struct MarkupLexer {
     size_t textEnd = 0;
     size_t keptLength = 0;     // the end of the last text whose node lies outside the open element
     size_t hiddenTextEnd = 0;  // the end of the last text that a book must not show
+    // Where the tags of blocks stood that the tree leaves out, in rising order: the text after each is not the same
+    // block's as the text before it.
+    std::vector<size_t> leftOutBlockEdges;
 
     std::vector<InlineEntry> inlineStack;
     size_t inlineBase = 0;            // entries below it are not re-opened
@@ -166,6 +169,9 @@ void ReplaceLastChar(MarkupLexer& lexer, char byte);
 // Shortens the text, unless it is that short already.
 void TruncateText(MarkupLexer& lexer, size_t length);
 void RemoveLastChars(MarkupLexer& lexer, size_t count);
+
+// A tag of a block that the tree leaves out stands here, at the text's end.
+inline void NoteLeftOutBlockEdge(MarkupLexer& lexer) { lexer.leftOutBlockEdges.push_back(lexer.textLength); }
 
 // The text just read is code, a comment, a title or an applet's: no anchor's span may grow over it.
 inline void HideTextSoFar(MarkupLexer& lexer) { lexer.hiddenTextEnd = lexer.textLength; }

@@ -151,6 +151,8 @@ Next LeaveBefore(MarkupLexer& lexer, NodePtr token) {
 
 Next Discard(MarkupLexer& lexer, const DocNode& element, NodePtr token) {
     Warn(lexer, element, *token, Warning::DiscardingUnexpected);
+    // A book keeps no formatting, but its words still must not run across the edge of preformatted text.
+    if (token->tagDef == TagPre) NoteLeftOutBlockEdge(lexer);
     if (token->kind == NodeDoctype) DiscardDoctypeText(lexer, *token);
     else DiscardWithContent(lexer, std::move(token));
     return Next::Continue;

@@ -112,8 +112,12 @@ TEST_F(Layout, BreaksAndJoinsLines) {
         {{Text(Letters(30) + "\tbbbbbbb")}, Letters(30) + "|bbbbbbb"},
         {{Text(Letters(30) + "\v\fbbbbbbb")}, Letters(30) + "\v|bbbbbbb"},
         {{Text(' ' + Letters(37))}, ' ' + Letters(35) + "|aa"},
-        {{Text(Letters(36) + ' ' + Letters(40, 'b'))}, Letters(36) + "||" + Letters(36, 'b') + "|bbbb"},
-        {{Paragraph("a"), Paragraph("   b"), Paragraph("  "), Text("c")}, "a|b| |c"},
+        {{Text(Letters(36) + ' ' + Letters(40, 'b'))}, Letters(36) + '|' + Letters(36, 'b') + "|bbbb"},
+        {{Text("a"), Paragraph('\t' + Letters(40, 'b'))}, "a|" + Letters(35, 'b') + "|bbbbb"},
+        {{Text(Letters(35)), Text("\n\n\n"), Text("b")}, Letters(35) + "|b"},
+        {{Text('a' + Letters(80, ' ') + 'b')}, 'a' + Letters(34, ' ') + '|' + Letters(9, ' ') + 'b'},
+        {{Paragraph("a"), Paragraph("   b"), Paragraph("  "), Text("c")}, "a|b|c"},
+        {{Text("a"), Paragraph("\t\n"), Text(" b")}, "a|b"},
         {{Text("a"), Text(""), Text("b"), Paragraph(""), Text("c")}, "ab|c"},
         {{Text("a"), Uncovered(" "), Text("b")}, "a|b"},
         {{Text("a"), Uncovered(Letters(40, ' ')), Text("b")}, "a|b"},
@@ -339,7 +343,7 @@ std::string Ink(std::string text) {
     return text;
 }
 
-// Nor is a line wider than its page, or do two blocks touch on one.
+// Nor is a line wider than its page or of white space alone, or do two blocks touch on one.
 TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceInOrderAndInTheStyleOfItsRun) {
     std::mt19937 random(1);
     for (int round = 0; round < 20; ++round) {
@@ -355,6 +359,7 @@ TEST_F(Layout, ShowsEveryLetterOfRandomRecordsOnceInOrderAndInTheStyleOfItsRun) 
             for (const uint16_t fontMode : {FONT_SMALL, FONT_LARGE, FONT_BOTH}) {
                 const StoredBook book = Write(pieces, fontMode, device);
                 ASSERT_EQ(LineWiderThanItsPage(book, device), "");
+                ASSERT_EQ(LineOfWhiteSpaceAlone(book), "") << ShownLines(book);
                 for (const StoredLayout& layout : book.layouts) {
                     ASSERT_EQ(Ink(ShownText(book, layout)), expected);
                     ASSERT_EQ(LineOfMixedKinds(book, layout, kinds), "");

@@ -1,5 +1,6 @@
 #include "tests/converter/line_widths.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -20,7 +21,36 @@ uint32_t WidthOf(std::string_view bytes, const Advances& advances) {
                            [&](uint32_t width, char byte) { return width + advances[static_cast<uint8_t>(byte)]; });
 }
 
+bool IsWhiteSpace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+// Of the lines of a layout, from the first page on.
+std::vector<StoredLine> LinesOf(const StoredLayout& layout) {
+    std::vector<StoredLine> lines;
+    for (const std::vector<StoredLine>& page : layout.pages) lines.insert(lines.end(), page.begin(), page.end());
+    return lines;
+}
+
+bool ShowsWhiteSpaceAlone(const StoredBook& book, const StoredLine& line) {
+    const std::string_view bytes = std::string_view(book.text).substr(line.start, line.end - line.start);
+    return line.kind != StoredLine::Kind::Picture && std::ranges::all_of(bytes, IsWhiteSpace);
+}
+
 }  // namespace
+
+std::string LineOfWhiteSpaceAlone(const StoredBook& book) {
+    for (size_t layout = 0; layout < book.layouts.size(); ++layout) {
+        const std::vector<StoredLine> lines = LinesOf(book.layouts[layout]);
+        if (lines.size() == 1 && book.text == " \n") continue;
+        for (size_t at = 0; at < lines.size(); ++at) {
+            const bool underPicture = at > 0 && lines[at - 1].kind == StoredLine::Kind::Picture;
+            const bool isSpacer = underPicture && lines[at].start == lines[at].end;
+            if (!isSpacer && ShowsWhiteSpaceAlone(book, lines[at])) {
+                return "layout " + std::to_string(layout) + ", line " + std::to_string(at);
+            }
+        }
+    }
+    return "";
+}
 
 std::string LineWiderThanItsPage(const StoredBook& book, uint16_t deviceCode) {
     const uint32_t pageWidth = FindDevice(deviceCode).page.width;

@@ -12,4 +12,8 @@ namespace html2qim {
 // device; "" when there is none.
 std::string LineWiderThanItsPage(const StoredBook& book, uint16_t deviceCode);
 
+// The place of the first text line that shows nothing but white space, or nothing at all, as "layout N, line N"; ""
+// when there is none. The empty line under a picture and the only line of an empty book are meant to show nothing.
+std::string LineOfWhiteSpaceAlone(const StoredBook& book);
+
 }  // namespace html2qim

@@ -239,6 +239,14 @@ TEST_F(Roads, WordsOfTwoBlocksNeverTouchOnALine) {
              {"<p>a <b>bold</b>, and <a href=\"#x\">link</a>.</p>", "a bold, and link."},
              {"<div>one<!-- c -->two</div>", "one|two"},
              {words, "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5"},
+             // The reader leaves the tags of a pre out of the tree.
+             {"It is always built.<pre>add_target(Name)</pre>Then more.",
+              "It is always built.|add_target(Name)|Then more."},
+             {"<li>Load the program <pre>gdb myprog.exe</pre>Notes:", "\x10 Load the program gdb myprog.exe|Notes:"},
+             {"<p>the form<pre>static void f();</pre></p>", "the form|static void f();"},
+             {"<p>keep <b>bold</b> and <code>code</code> together</p>", "keep bold and code together"},
+             {"x<a href=#y>a<pre>b</pre><tt>c</tt>e</a>d", "xabce|d"},
+             {"<tt>a <pre></tt>b<tt>c</tt>", "a bc"},
          }) {
         for (const uint16_t font : {FONT_SMALL, FONT_LARGE}) {
             fontMode = font;
@@ -246,7 +254,22 @@ TEST_F(Roads, WordsOfTwoBlocksNeverTouchOnALine) {
         }
     }
     deviceCode = DEVICE_89;
-    EXPECT_EQ(ShownLines(BookOfHtml(words)), "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5");
+    fontMode = FONT_BOTH;
+    const StoredBook book = BookOfHtml(words);
+    for (const size_t layout : {0, 1}) EXPECT_EQ(ShownLines(book, layout), "WORD0|WORD1|WORD2|WORD3|WORD4|WORD5");
+}
+
+// White space that does not go on from a line makes none of its own, and its anchors still name their page.
+TEST_F(Roads, NoLineShowsWhiteSpaceAlone) {
+    const std::string anchors = "<p>one</p><p><a name=a1></a> <a name=a2></a> <a name=a3></a> </p><p>two</p>";
+    const std::string links = "<p><a href=#a1>1</a> <a href=#a2>2</a> <a href=#a3>3</a>";
+    for (const uint16_t font : {FONT_SMALL, FONT_LARGE}) {
+        fontMode = font;
+        EXPECT_EQ(ShownLines(BookOfHtml("<p>a,<br> <b>b</b> c</p>")), "a,|b c") << font;
+        const StoredBook book = BookOfHtml(anchors + links + kPage + kPage);
+        EXPECT_THAT(ShownLines(book), testing::StartsWith("one|two|1 2 3|x|")) << font;
+        EXPECT_THAT(TargetPages(book), ElementsAre(1, 1, 1)) << font;
+    }
 }
 
 TEST_F(Roads, FramesAreReadInPlaceOfTheirFramesets) {
