@@ -16,12 +16,10 @@ namespace {
 constexpr size_t kMaxOptionNameLength = 60;
 constexpr int kCommentMark = '/';
 
-bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
-
 // The name is not trimmed. It ends with its line, so that a line without a colon cannot take the next one's option.
 std::string ReadOptionName() {
     std::string name;
-    for (; ConfigChar != ':' && ConfigChar != EOF && !IsLineEnd(ConfigChar) && name.size() < kMaxOptionNameLength;
+    for (; ConfigChar != ':' && ConfigChar != EOF && !AtConfigLineEnd() && name.size() < kMaxOptionNameLength;
          NextConfigChar()) {
         name += static_cast<char>(ConfigChar);
     }

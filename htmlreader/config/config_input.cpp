@@ -52,8 +52,10 @@ int SkipToNextOption() {
     return ConfigChar;
 }
 
+bool AtConfigLineEnd() { return ConfigChar == '\r' || ConfigChar == '\n'; }
+
 bool SkipConfigLineEnd() {
-    if (ConfigChar != '\r' && ConfigChar != '\n') return false;
+    if (!AtConfigLineEnd()) return false;
     if (ConfigChar == '\r') NextConfigChar();
     if (ConfigChar == '\n') NextConfigChar();
     return true;

@@ -29,6 +29,9 @@ int SkipConfigSpaces();
 // Passes the rest of the line, and the lines that continue it by beginning with white space.
 int SkipToNextOption();
 
+// Whether the current character is a CR or an LF.
+bool AtConfigLineEnd();
+
 // Passes a CR, an LF or both; false when neither is current.
 bool SkipConfigLineEnd();
 
