@@ -100,7 +100,8 @@ uint32_t FillLine(LayoutState& state, const TextStyle& style, uint32_t begin) {
     return end;
 }
 
-uint32_t StartOfNewLine(const LayoutState& state) {
+// Where the current run goes on after the previous line: at its own start, unless that line ends within it.
+uint32_t StartAfterPreviousLine(const LayoutState& state) {
     const TextRecord& record = CurrentRecord(state);
     const LayoutLine* previous = PreviousLine(state);
     const bool continuesPrevious = previous && previous->resourceId == ResourceId::MainText &&
@@ -133,19 +134,19 @@ uint32_t PlaceNewLine(LayoutState& state, const TextStyle& style) {
 }
 
 // Where the line being filled begins, unless it was begun by an earlier run.
-uint32_t StartOfLine(const LayoutState& state) { return std::max(StartOfNewLine(state), state.blankUntil); }
+uint32_t FilledLineStart(const LayoutState& state) { return std::max(StartAfterPreviousLine(state), state.blankUntil); }
 
 // The line being filled would show nothing if it ended at `end`.
 bool WouldShowNothing(const LayoutState& state, uint32_t end) {
     if (state.joined) return false;
-    const uint32_t start = StartOfLine(state);
+    const uint32_t start = FilledLineStart(state);
     return start >= end || IsBlank(std::string_view(state.book.TextBuffer).substr(start, end - start));
 }
 
 const LayoutLine& FinishLine(LayoutState& state, const TextStyle& style, uint32_t end, uint32_t width) {
     if (!state.joined) {
         AddLine(state,
-                {.resourceId = ResourceId::MainText, .start = StartOfLine(state), .y = PlaceNewLine(state, style)});
+                {.resourceId = ResourceId::MainText, .start = FilledLineStart(state), .y = PlaceNewLine(state, style)});
     }
     LayoutLine& line = state.book.LayoutLines[state.lineIndex];
     line.styleId = style.styleId;
@@ -164,11 +165,10 @@ void AdvanceLine(LayoutState& state, uint32_t joinX) {
 }
 
 // Makes no line of what the line being filled holds, which is white space alone: a new one begins at `next`.
-uint32_t PassOverLine(LayoutState& state, uint32_t next) {
+void PassOverLine(LayoutState& state, uint32_t next) {
     state.cursorX = 0;
     state.blankUntil = next;
     state.breakIndex = 0;
-    return next;
 }
 
 // Returns to the run that holds the break point.
@@ -184,7 +184,10 @@ uint32_t BreakLine(LayoutState& state, const TextStyle& style, uint32_t offset) 
     const uint32_t end = atBreakPoint ? state.breakIndex : offset;
     // The white space that a line ends at is shown on neither line.
     const uint32_t next = IsWhitespace(state.book.TextBuffer[end]) ? end + 1 : end;
-    if (WouldShowNothing(state, end)) return PassOverLine(state, next);
+    if (WouldShowNothing(state, end)) {
+        PassOverLine(state, next);
+        return next;
+    }
 
     const LayoutLine& line = FinishLine(state, style, end, atBreakPoint ? state.breakX : state.cursorX);
     if (line.end < CurrentRecord(state).start) BackUp(state, line);
