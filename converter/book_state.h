@@ -41,10 +41,11 @@ struct TextRecord {
     bool isLink = false;
     bool hasAnchor = false;
     bool afterBlockEdge = false;  // A block element began or ended since the text run before this one.
+    bool isFileKey = false;       // The anchor is the name of the file, not one that an element of it makes.
     std::string target{};         // The link's target or the anchor's name; a record is never both.
-    // Of a book of several files, the file whose walk made the record, and of a link, the one that its href names.
-    size_t file = 0;
-    std::optional<size_t> namedFile{};
+    // Of a link whose href has a '#', what comes before it: the name of the file that the link leads into.
+    std::optional<std::string> targetFile{};
+    size_t file = 0;  // Of a book of several files, the file whose walk made the record.
 };
 
 enum class ImageType { Png = 0x1200, Gif = 0x1201, Jpeg = 0x1202, Bmp = 0x1203 };
@@ -95,13 +96,15 @@ struct LinkSource {
     std::string_view target;
     uint32_t page = 0;
     Rectangle area;
-    std::optional<size_t> namedFile{};
+    std::optional<std::string_view> targetFile{};
+    size_t file = 0;
 };
 
 struct Anchor {
     std::string_view name;
     uint32_t page = 0;
     size_t file = 0;
+    bool isFileKey = false;
 };
 
 // Counts pages from 1; a `targetPage` of 0 leads nowhere.
@@ -133,6 +136,9 @@ struct BookState {
     std::vector<LinkSource> LinkSources;
     std::vector<Anchor> Anchors;
     std::vector<LinkRecord> LinkRecords;
+
+    // Of a book of several files, for each file, the name by which a link names it, up to its first '.'.
+    std::vector<std::string> FileStems;
 
     bool warnedOfLinkLimit = false;
 };

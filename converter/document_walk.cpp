@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "converter/image_entry.h"
-#include "converter/link_resolution.h"
 #include "converter/notices.h"
 #include "htmlreader/strings_equal.h"
 #include "htmlreader/tables/tags.h"
@@ -39,7 +38,6 @@ struct Walk {
     const bool anchorMayAlsoLink;
     std::optional<std::string_view> CurrentFileKey;
     const size_t fileIndex;
-    const std::span<const std::string> fileStems;
 
     size_t recordedEnd = base;
     bool NewParagraphPending = false;
@@ -50,7 +48,7 @@ struct Walk {
     bool InHeading = false;
     bool InLink = false;
     std::string_view LinkTarget{};
-    std::optional<size_t> LinkFile{};
+    std::optional<std::string_view> LinkFile{};
     std::vector<std::string_view> PendingAnchors{};
 };
 
@@ -73,12 +71,19 @@ void BreakParagraph(Walk& walk) {
     walk.InHeading = false;
 }
 
+// What comes before the href's '#'; none without one, since such an href is taken for an anchor's name.
+std::optional<std::string_view> TargetFileOf(std::string_view href) {
+    const size_t hash = href.find('#');
+    if (hash == std::string_view::npos) return std::nullopt;
+    return href.substr(0, hash);
+}
+
 // Returns whether the attribute is of the kind that makes a link.
 bool NoteLink(Walk& walk, const AttrValue& attr) {
     if (!StringsEqual(attr.name, "href")) return false;
     walk.InLink = true;
     walk.LinkTarget = SkipPastChar(ValueOf(attr), '#');
-    walk.LinkFile = FileNamedBy(ValueOf(attr), walk.fileIndex, walk.fileStems);
+    walk.LinkFile = TargetFileOf(ValueOf(attr));
     return true;
 }
 
@@ -118,9 +123,10 @@ void AddRecord(Walk& walk, TextRecord record) {
     walk.book.TextRecords.push_back(std::move(record));
 }
 
-void AddAnchorRecord(Walk& walk, std::string_view name) {
+// An anchor without text of its own, which stands at the end of the text recorded last.
+void AddAnchorRecord(Walk& walk, std::string_view name, bool isFileKey = false) {
     const uint32_t end = BookOffset(walk, walk.recordedEnd);
-    AddRecord(walk, {.start = end, .end = end, .hasAnchor = true, .target = std::string(name)});
+    AddRecord(walk, {.start = end, .end = end, .hasAnchor = true, .isFileKey = isFileKey, .target = std::string(name)});
 }
 
 void RecordText(Walk& walk, const DocNode& node) {
@@ -137,7 +143,7 @@ void RecordText(Walk& walk, const DocNode& node) {
     if (walk.InLink && text != " ") {
         record.isLink = true;
         record.target = walk.LinkTarget;
-        record.namedFile = walk.LinkFile;
+        record.targetFile = walk.LinkFile;
     } else if (!walk.InLink && !anchors.empty()) {
         record.hasAnchor = true;
         record.target = anchors.front();
@@ -146,7 +152,7 @@ void RecordText(Walk& walk, const DocNode& node) {
     AddRecord(walk, std::move(record));
 
     for (const std::string_view name : anchors) AddAnchorRecord(walk, name);
-    if (const auto key = std::exchange(walk.CurrentFileKey, std::nullopt)) AddAnchorRecord(walk, *key);
+    if (const auto key = std::exchange(walk.CurrentFileKey, std::nullopt)) AddAnchorRecord(walk, *key, true);
 }
 
 // The first text of a link spans the elements inside it, so their own texts have been recorded already.
@@ -210,8 +216,8 @@ const DocNode* Advance(Walk& walk, const DocNode& node, const DocNode& body) {
 void WalkBody(BookState& book, const ParsedFile& file, const LinkedPlace& place, bool anchorMayAlsoLink) {
     if (file.BodyText().size() > kMaxTextLength - place.offset) FailAtLimit(kMaxTextLength, "bytes of text");
     const size_t base = file.Lexer().textLength - file.BodyText().size();
-    Walk walk{book,          file.Lexer(),    base,           place.offset, place.pictureDirectory, anchorMayAlsoLink,
-              place.fileKey, place.fileIndex, place.fileStems};
+    Walk walk{book,          file.Lexer(),   base, place.offset, place.pictureDirectory, anchorMayAlsoLink,
+              place.fileKey, place.fileIndex};
     const DocNode& body = file.Body();
     for (const DocNode* node = &body; node; node = Advance(walk, *node, body)) Enter(walk, *node);
 }

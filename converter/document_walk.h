@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,8 @@ namespace html2qim {
 struct LinkedPlace {
     size_t offset = 0;  // Where its `BodyText` will stand in the book's text.
     std::string_view pictureDirectory;
-    std::optional<std::string_view> fileKey{};  // An anchor for the end of its first text.
+    std::optional<std::string_view> fileKey{};  // An anchor for its first text.
     size_t fileIndex = 0;
-    std::span<const std::string> fileStems{};  // By which links name the book's files.
 };
 
 // For a book whose text is this file's `BodyText`.

@@ -27,7 +27,11 @@ void ExtendLink(LayoutState& state, const LayoutLine& line) {
     LinkSource& link = EntryAt(state.book.LinkSources, state.linkIndex);
     if (!state.entryOpen) {
         const TextRecord& record = CurrentRecord(state);
-        link = {record.target, CurrentPage(state), {state.joined ? state.joinX : line.x, line.y}, record.namedFile};
+        link = {record.target,
+                CurrentPage(state),
+                {state.joined ? state.joinX : line.x, line.y},
+                record.targetFile,
+                record.file};
     }
     link.area.x1 = line.width;
     link.area.y1 = line.y + line.height;
@@ -38,7 +42,7 @@ void ExtendLink(LayoutState& state, const LayoutLine& line) {
 void WriteAnchor(LayoutState& state) {
     if (EntryIsOnEarlierPage(state)) ++state.anchorIndex;
     const TextRecord& record = CurrentRecord(state);
-    EntryAt(state.book.Anchors, state.anchorIndex) = {record.target, CurrentPage(state), record.file};
+    EntryAt(state.book.Anchors, state.anchorIndex) = {record.target, CurrentPage(state), record.file, record.isFileKey};
     HoldEntryOpen(state);
 }
 

@@ -32,10 +32,8 @@ void ParseLinkedFile(BookState& book, LinkedFiles& files, size_t index) {
     ParsedFile parsed(std::move(file), path);
 
     const std::string pictureDirectory = files.MultiFileMode ? GetDirectoryPrefix(path) : files.InputDirectory;
-    LinkedPlace place{.offset = TotalLength(files.TextChunks),
-                      .pictureDirectory = pictureDirectory,
-                      .fileIndex = index,
-                      .fileStems = files.FileStems};
+    LinkedPlace place{
+        .offset = TotalLength(files.TextChunks), .pictureDirectory = pictureDirectory, .fileIndex = index};
     // A package's chapter is an anchor of its own; a frame is not.
     if (!files.MultiFileMode) place.fileKey = files.FileStems[index];
     WalkLinkedDocument(book, parsed, place);
@@ -67,6 +65,7 @@ void ParseLinkedFiles(BookState& book, LinkedFiles& files) {
         throw ConversionFailure("none of the book's HTML files can be opened; the first is " + first);
     }
     book.TextBuffer = JoinTextChunks(files);
+    book.FileStems = std::move(files.FileStems);
     FreeLinkedFiles(files);
 }
 

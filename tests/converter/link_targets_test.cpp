@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,7 +17,8 @@
 namespace html2qim {
 namespace {
 
-constexpr auto kAnchorNames = std::to_array<std::string_view>({"top", "examples", "see-also", "notes"});
+// Some are the stems of files too, so that a link to a file finds its own anchor of the name before its chapter's.
+constexpr auto kAnchorNames = std::to_array<std::string_view>({"top", "examples", "see-also", "intro", "a"});
 // Some stems are shared, so that a link to a file finds the first one of its stem.
 constexpr auto kFileNames = std::to_array<std::string_view>(
     {"a.html", "a.en.html", "b.htm", "ch1.html", "ch1.en.html", "intro.htm", "sub/a.html", "sub/c.en.html"});
@@ -164,18 +166,22 @@ uint32_t PageShowing(const StoredBook& stored, const StoredLayout& layout, std::
     return 0;
 }
 
-// The page of the first line of the first anchor of the link's key in the file that it names, else in the book.
+// The page of the first line of the anchor that the link leads to. In the file that it names, that is the first
+// anchor of its key that an element makes, else the file's own; else the first anchor of its key in the book. Only a
+// package's chapter is an anchor.
 uint32_t ExpectedTarget(const RandomBook& book, const Link& link, bool inAPackage, const StoredBook& stored,
                         const StoredLayout& layout) {
     const std::optional<size_t> named = FileNamed(book, link);
-    const auto matches = [&](const Anchor& anchor, bool inNamedFile) {
-        return anchor.name == KeyOf(link) && (inAPackage || !anchor.isChapter) &&
-               (!inNamedFile || anchor.file == named);
+    const auto inNamedFile = [&](bool isChapter) {
+        return [&, isChapter](const Anchor& anchor) { return anchor.file == named && anchor.isChapter == isChapter; };
     };
-    for (const bool inNamedFile : {true, false}) {
-        if (inNamedFile && !named) continue;
+    const std::function<bool(const Anchor&)> places[] = {inNamedFile(false), inNamedFile(true),
+                                                         [](const Anchor&) { return true; }};
+    for (const auto& place : places) {
         for (const Anchor& anchor : book.anchors) {
-            if (matches(anchor, inNamedFile)) return PageShowing(stored, layout, anchor.token);
+            if (anchor.name == KeyOf(link) && (inAPackage || !anchor.isChapter) && place(anchor)) {
+                return PageShowing(stored, layout, anchor.token);
+            }
         }
     }
     return 0;
