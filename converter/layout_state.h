@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "converter/book_state.h"
 #include "converter/device.h"
@@ -41,6 +43,12 @@ struct LayoutState {
     size_t anchorIndex = 0;
     bool entryOpen = false;
     uint32_t entryPage = 0;
+    // The `Anchors` that stand at white space alone, which lead to the next line of text or the next picture.
+    std::vector<size_t> waitingAnchors{};
+    // The last record laid out that is not an anchor without text of its own, and once it is asked for, the page of
+    // its first line.
+    std::optional<size_t> lastRun{};
+    std::optional<uint32_t> lastRunPage{};
 
     size_t pictureIndex = 0;
     uint32_t pictureOffset = 0;  // Bytes of the image block taken so far.
@@ -52,6 +60,9 @@ inline TextRecord& CurrentRecord(const LayoutState& state) { return state.book.T
 inline uint32_t CurrentPage(const LayoutState& state) {
     return static_cast<uint32_t>(state.book.PageLineCounts.size());
 }
+
+// The page of a line that has been stored.
+uint32_t PageOfLine(const LayoutState& state, size_t line);
 
 // The line before the one being filled, or none.
 inline const LayoutLine* PreviousLine(const LayoutState& state) {

@@ -14,8 +14,15 @@ void CloseEntry(LayoutState& state, const LayoutLine* lastLine);
 // The current record will be laid out again from its start.
 void WithdrawEntry(LayoutState& state);
 
-// The current record goes on after all, from a break that has cut its last line down to `line`.
+// The current record goes on after all, from a break that has cut its last line down to `line`. The entry of the
+// page on which it began stays.
 void ReopenEntry(LayoutState& state, const LayoutLine& line);
+
+// A picture has been placed on the current page, and anchors that wait at white space lead to it.
+void NotePlacedPicture(LayoutState& state);
+
+// The current record has been laid out, and the anchors without text of their own that follow it stand at its text.
+void NoteRecordLaidOut(LayoutState& state);
 
 // Leaves out the links and anchors that the book cannot hold, with one warning for the book.
 void LimitEntries(BookState& book);

@@ -49,6 +49,7 @@ void LayoutBook(BookState& book, const FontMetrics& font, PixelSize page, Pictur
     LayoutState state{book, font, page};
     for (; state.recordIndex < book.TextRecords.size(); ++state.recordIndex) {
         LayOutRecord(state, pictures);
+        NoteRecordLaidOut(state);
         ReportLayoutProgress(state);
     }
     if (state.lineIndex == 0) AddPlaceholderLine(state);

@@ -1,5 +1,6 @@
 #include "converter/picture_placement.h"
 
+#include "converter/link_layout.h"
 #include "converter/progress.h"
 
 namespace html2qim {
@@ -59,6 +60,7 @@ void PlacePicture(LayoutState& state, PictureWorkspace& workspace) {
     const ImageBitmap* bitmap = TakeNextBitmap(state, workspace);
     if (!bitmap) return;
     AddPictureLine(state, bitmap->header);
+    NotePlacedPicture(state);
     AddSpacerLine(state);
 }
 

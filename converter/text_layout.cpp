@@ -22,8 +22,6 @@ TextStyle StyleOf(const LayoutState& state, RecordKind kind) {
 
 bool IsWhitespace(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
-bool IsBlank(std::string_view bytes) { return std::ranges::all_of(bytes, IsWhitespace); }
-
 void PassParagraphOn(LayoutState& state) {
     std::deque<TextRecord>& records = state.book.TextRecords;
     if (state.recordIndex + 1 < records.size()) records[state.recordIndex + 1].newParagraph = true;
@@ -209,6 +207,8 @@ void EndRun(LayoutState& state, const TextStyle& style) {
 }
 
 }  // namespace
+
+bool IsBlank(std::string_view bytes) { return std::ranges::all_of(bytes, IsWhitespace); }
 
 bool IsBlankRun(std::string_view text, const TextRecord& record) {
     return IsBlank(text.substr(record.start, record.end - record.start));

@@ -10,6 +10,9 @@ namespace html2qim {
 // `recordIndex` is left at that run, so that the ones after it are laid out again.
 void LayOutText(LayoutState& state);
 
+// Bytes that are all white space, or none.
+bool IsBlank(std::string_view bytes);
+
 // A text run that holds nothing or white space alone. It shows nothing, and makes no line unless it goes on from one.
 bool IsBlankRun(std::string_view text, const TextRecord& record);
 

@@ -191,7 +191,7 @@ TEST_F(Layout, GivesAnEmptyBookAPlaceholder) {
 
 TEST_F(Layout, GivesALinkOneRectangleOnEachOfItsPages) {
     EXPECT_THAT(LinksOf({Lines(10), Paragraph("go "), Link(Repeated("abcde ", 15), "end"), Anchored("", "end")}),
-                ElementsAre(StoredLink{1, 18, 80, 210, 96, 2}, StoredLink{2, 0, 0, 144, 8, 2}));
+                ElementsAre(StoredLink{1, 18, 80, 210, 96, 1}, StoredLink{2, 0, 0, 144, 8, 1}));
 }
 
 TEST_F(Layout, KeepsLinksRightWhenALineBreaksInAnEarlierRun) {
@@ -208,17 +208,29 @@ TEST_F(Layout, ResolvesALinkToTheFirstAnchorOfItsName) {
                  Lines(12), Anchored("", "twice"), Lines(12), Anchored("e", "twice")});
     std::vector<uint32_t> targets;
     std::ranges::transform(links, std::back_inserter(targets), &StoredLink::targetPage);
-    EXPECT_THAT(targets, ElementsAre(0, 2, 0, 0));
+    EXPECT_THAT(targets, ElementsAre(0, 1, 0, 0));
 }
 
-// The link stands on page 1, in front of a paragraph of that many full lines; the anchor's run follows them.
+// Of what a piece is, a heading's.
+Piece AsHeading(Piece piece) {
+    piece.record.kind = RecordKind::Heading;
+    return piece;
+}
+
+Piece AsParagraph(Piece piece) {
+    piece.record.newParagraph = true;
+    return piece;
+}
+
+// The links stand on page 1, in front of paragraphs of that many full lines; the anchor's run follows them. A line
+// holds 27 letters of a heading, and the page has room for a heading below 9 full lines but not below 10 or 11.
 TEST_F(Layout, LeadsALinkToThePageWhereItsAnchorBegins) {
     const auto anchor = [](size_t lines, std::string name = "t") {
-        Piece piece = Anchored(Letters(36 * lines, 'a'), std::move(name));
-        piece.record.newParagraph = true;
-        return piece;
+        return AsParagraph(Anchored(Letters(36 * lines, 'a'), std::move(name)));
     };
     const Piece link = Link("go", "t");
+    const Piece heading = AsHeading(AsParagraph(Anchored(Letters(13) + ' ' + Letters(13, 'b'), "t")));
+    const Piece lineEnd = AsParagraph(Anchored("\n", "t"));
     for (const auto& [pieces, target] : {
              std::pair(Pieces{link, Lines(9), anchor(2)}, 1U),
              {{link, Lines(10), anchor(2)}, 1},
@@ -227,10 +239,29 @@ TEST_F(Layout, LeadsALinkToThePageWhereItsAnchorBegins) {
              {{link, Lines(11), anchor(13)}, 2},
              {{link, Lines(10), anchor(2, "s"), Lines(10), anchor(2)}, 2},
              {{link, Lines(10), anchor(3), Lines(30), anchor(1)}, 1},
+             // A run that joins the heading's line and does not fit takes its last word to the next page.
+             {{link, Lines(9), heading, AsHeading(Link("x", "t"))}, 1},
+             {{link, Lines(9), heading, AsHeading(Text("x"))}, 1},
+             // An anchor without text of its own leads to where the run before it begins.
+             {{link, Lines(10), Paragraph(Letters(72)), Anchored("", "t")}, 1},
+             {{link, Lines(10), AsParagraph(Link(Letters(72), "t")), Anchored("", "s"), Anchored("", "t")}, 1},
+             {{link, Lines(10), AsParagraph(anchor(2, "s")), Anchored("", "t")}, 1},
+             {{link, Lines(11), Picture(30), Anchored("", "t")}, 2},
+             {{link, Lines(8), Picture(20), Anchored("", "t"), Lines(3)}, 1},
+             {{link, Lines(10), Paragraph(Letters(72)), Uncovered("-"), Anchored("", "t")}, 2},
+             // One at white space alone leads to the next text or picture, whichever comes first.
+             {{link, Lines(11), lineEnd, Heading("h")}, 2},
+             {{link, Lines(11), lineEnd, Paragraph(" "), Anchored("", "s"), Text("\t"), Heading("h")}, 2},
+             {{link, Lines(11), Paragraph("\n"), Anchored("", "t"), Heading("h")}, 2},
+             {{link, Lines(10), Paragraph("abc"), Anchored(" ", "t"), Text(" "), Heading("h")}, 2},
+             {{link, Lines(11), lineEnd, Picture(30), Heading("h")}, 2},
+             {{link, Lines(8), lineEnd, Picture(20), Heading("h")}, 1},
+             {{link, Lines(10), lineEnd, Picture(0), Heading("h")}, 2},
+             {{link, Lines(9), lineEnd, Heading("h"), Lines(20)}, 1},
+             {{link, Lines(11), lineEnd}, 1},
          }) {
-        const std::vector<StoredLink> links = LinksOf(pieces);
-        ASSERT_EQ(links.size(), 1U);
-        EXPECT_EQ(links[0].targetPage, target) << ShownLines(Write(pieces));
+        const StoredBook book = Write(pieces);
+        for (const StoredLink& each : book.layouts[0].links) EXPECT_EQ(each.targetPage, target) << ShownLines(book);
     }
 }
 

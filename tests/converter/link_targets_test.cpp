@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -187,6 +189,128 @@ uint32_t ExpectedTarget(const RandomBook& book, const Link& link, bool inAPackag
     return 0;
 }
 
+// Pages whose targets stand where they may begin at the foot of a page or at the top of the next, in the shapes in
+// which real pages write their anchors. Each target's text begins with a word that stands nowhere else.
+class PageMaker {
+public:
+    static constexpr std::string_view kStem = "notes";  // Of the page's name, and the name of one of its targets.
+
+    struct Link {
+        std::string href;
+        bool inAPackage = true;   // A package's file takes an a element for an anchor or for a link, not both.
+        std::string firstWord{};  // Of a text that may cross a page; none when the text is one short word.
+        std::string lastWord{};
+    };
+
+    struct Page {
+        std::string html;
+        std::string firstToken;
+        std::map<std::string, std::string> tokens;  // Of each anchor name, the word that its target's text begins with.
+        std::vector<Link> links;
+    };
+
+    explicit PageMaker(uint32_t seed) : random_(seed) {}
+
+    // The links to every name follow the targets, after the page's own links.
+    Page Make() {
+        Page page;
+        page.html = "<p>" + Token(page) + Words(Below(3) == 0 ? 150 : 4) + "</p>";
+        for (size_t blocks = 10 + Below(20); blocks > 0; --blocks) page.html += Block(page);
+        page.html += "<p>";
+        for (const auto& [name, token] : page.tokens) {
+            page.html += "<a href=\"#" + name + "\">go</a> ";
+            page.links.push_back({'#' + name});
+        }
+        page.html += "<a href=\"" + std::string(kStem) + ".html\">chapter</a></p>";
+        page.links.push_back({std::string(kStem) + ".html"});
+        return page;
+    }
+
+private:
+    size_t Below(size_t bound) { return random_() % bound; }
+
+    std::string Words(size_t count) {
+        std::string words;
+        while (count-- > 0) words += ' ' + std::string(1 + Below(7), static_cast<char>('a' + Below(26)));
+        return words;
+    }
+
+    std::string Token(Page& page) {
+        std::string token = 'T' + std::to_string(1000 + tokens_++);
+        if (page.firstToken.empty()) page.firstToken = token;
+        return token;
+    }
+
+    // A new name for the target that begins with `token`; now and then the page's stem.
+    std::string Name(Page& page, const std::string& token) {
+        const bool stem = !page.tokens.contains(std::string(kStem)) && Below(8) == 0;
+        std::string name = stem ? std::string(kStem) : 'n' + std::to_string(names_++);
+        page.tokens[name] = token;
+        return name;
+    }
+
+    std::string NameOfAny(const Page& page) {
+        auto at = page.tokens.begin();
+        std::advance(at, static_cast<std::ptrdiff_t>(Below(page.tokens.size())));
+        return at->first;
+    }
+
+    std::string TwoEmptyAnchors(Page& page, const std::string& token) {
+        const std::string first = Name(page, token);
+        return "<a name=\"" + first + "\"></a><a name=\"" + Name(page, token) + "\"></a>";
+    }
+
+    // A target's text, long enough now and then to cross a page.
+    std::string Text(const std::string& token, size_t most) {
+        return token + Words(Below(most)) + (Below(4) == 0 ? Words(Below(60)) : "");
+    }
+
+    // The text of the link made last, which may cross a page.
+    std::string LinkText(Page& page, const std::string& token) {
+        Link& link = page.links.back();
+        link.firstWord = token;
+        link.lastWord = 'Z' + token.substr(1);
+        return Text(token, 30) + ' ' + link.lastWord;
+    }
+
+    std::string LinkTo(Page& page, const std::string& name, bool inAPackage = true) {
+        page.links.push_back({'#' + name, inAPackage});
+        return "<a href=\"#" + name + '"';
+    }
+
+    std::string Block(Page& page) {
+        const std::string token = Token(page);
+        switch (Below(7)) {
+            case 0: {
+                // A heading with its permalink, which may not fit beside it.
+                const std::string name = Name(page, token);
+                return "<h2 id=\"" + name + "\">" + Text(token, 5) + LinkTo(page, name) + ">x</a></h2>";
+            }
+            case 1: return "\n<a name=\"" + Name(page, token) + "\"></a>\n<h3>" + Text(token, 5) + "</h3>";
+            case 2: {
+                const std::string anchors = TwoEmptyAnchors(page, token);
+                return anchors + (Below(2) == 0 ? "\n" : "") + "<p>" + Text(token, 30) + "</p>";
+            }
+            case 3: {
+                const std::string name = Name(page, token);
+                const std::string link = LinkTo(page, NameOfAny(page), false);
+                return "<p>" + link + " id=\"" + name + "\">" + LinkText(page, token) + "</a></p>";
+            }
+            case 4: return "<p>" + TwoEmptyAnchors(page, token) + Text(token, 30) + "</p>";
+            case 5: {
+                const std::string anchors = TwoEmptyAnchors(page, token);
+                const std::string link = LinkTo(page, NameOfAny(page));
+                return "<p>" + anchors + link + '>' + LinkText(page, token) + "</a></p>";
+            }
+            default: return "<p>" + token + Words(Below(40)) + "</p>";
+        }
+    }
+
+    std::mt19937 random_;
+    size_t tokens_ = 0;
+    size_t names_ = 0;
+};
+
 class LinkTargets : public testing::Test, public FrontEnd {};
 
 TEST_F(LinkTargets, OfRandomBooksAreThePagesWhereTheirAnchorsBeginInTheFilesThatTheyName) {
@@ -213,6 +337,52 @@ TEST_F(LinkTargets, OfRandomBooksAreThePagesWhereTheirAnchorsBeginInTheFilesThat
                         EXPECT_EQ(layout.links[i].targetPage,
                                   ExpectedTarget(book, book.links[i], inAPackage, stored, layout))
                             << book.links[i].href << " in " << book.names[book.links[i].file];
+                    }
+                }
+            }
+        }
+    }
+}
+
+uint32_t ExpectedPage(const PageMaker::Page& page, const PageMaker::Link& link, bool inAPackage,
+                      const StoredBook& stored, const StoredLayout& layout) {
+    if (link.href.starts_with('#')) return PageShowing(stored, layout, page.tokens.at(link.href.substr(1)));
+    return inAPackage ? PageShowing(stored, layout, page.firstToken) : 0;
+}
+
+// For each link record, the href of its link and the page where the text of its target begins. A link has a record
+// for each page that its text touches.
+std::vector<std::pair<std::string, uint32_t>> ExpectedRecords(const PageMaker::Page& page, bool inAPackage,
+                                                              const StoredBook& stored, const StoredLayout& layout) {
+    std::vector<std::pair<std::string, uint32_t>> records;
+    for (const PageMaker::Link& link : page.links) {
+        if (inAPackage && !link.inAPackage) continue;
+        const uint32_t pages = link.lastWord.empty() ? 1
+                                                     : PageShowing(stored, layout, link.lastWord) -
+                                                           PageShowing(stored, layout, link.firstWord) + 1;
+        records.insert(records.end(), pages, {link.href, ExpectedPage(page, link, inAPackage, stored, layout)});
+    }
+    return records;
+}
+
+TEST_F(LinkTargets, OfRandomPagesAreThePagesWhereTheTextOfTheirTargetsBegins) {
+    fontMode = FONT_BOTH;
+    const std::string name = std::string(PageMaker::kStem) + ".html";
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const PageMaker::Page page = PageMaker(seed).Make();
+        scratch.Write(name, page.html);
+        scratch.Write("book.opf", Manifest({name}));
+        for (const uint16_t device : {DEVICE_89, DEVICE_92}) {
+            deviceCode = device;
+            for (const bool inAPackage : {false, true}) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + " on device " + std::to_string(device) +
+                             (inAPackage ? " in a package" : " as a page"));
+                const StoredBook stored = BookOf(inAPackage ? "book.opf" : name);
+                for (const StoredLayout& layout : stored.layouts) {
+                    const auto expected = ExpectedRecords(page, inAPackage, stored, layout);
+                    ASSERT_EQ(layout.links.size(), expected.size());
+                    for (size_t i = 0; i < expected.size(); ++i) {
+                        EXPECT_EQ(layout.links[i].targetPage, expected[i].second) << expected[i].first;
                     }
                 }
             }

@@ -196,6 +196,50 @@ TEST_F(Roads, ALinkLeadsToTheFirstAnchorOfItsNameInTheFileThatItNames) {
     EXPECT_THAT(TargetPages(BookOf("top.htm")), ElementsAre(2, 1));
 }
 
+// The books are in the small font, and the text of each target begins at the foot of a page or at the top of the next.
+TEST_F(Roads, ALinkLeadsToThePageWhereTheTextOfItsTargetBegins) {
+    struct Case {
+        uint16_t device;
+        std::vector<std::pair<std::string, std::string>> files;  // Made into a package when there are two.
+        std::vector<uint32_t> targets;
+    };
+    const std::string text = Repeated("two lines of text ", 10);
+    const std::string paragraphs = Repeated("<p>short", 14);
+    fontMode = FONT_SMALL;
+    for (const Case& expected : {
+             // A permalink that does not fit beside the heading takes the heading's last word to the next page.
+             Case{DEVICE_89,
+                  {{"page.htm", "<p><a href=#t>go</a>" + Repeated("<p>short", 7) +
+                                    "<p>their usage.</p><h2 id=t>Creating a custom theme<a href=#t>x</a></h2>"}},
+                  {1, 1}},
+             Case{DEVICE_92,
+                  {{"page.htm", "<p><a href=#x>go</a>" + paragraphs + "<p>last.</p>\n<a name=x></a>\n<h3>X</h3>"}},
+                  {2}},
+             Case{DEVICE_92,
+                  {{"page.htm", "<p><a href=#x>go</a>" + paragraphs + "<p><a href=#y id=x>" + text}},
+                  {1, 0, 0}},
+             Case{DEVICE_92,
+                  {{"page.htm",
+                    "<p><a href=#a>a</a> <a href=#b>b</a>" + paragraphs + "<p><a name=a></a><a name=b></a>" + text}},
+                  {1, 1}},
+             // A chapter's own anchor of the chapter's name comes before the chapter's name.
+             Case{DEVICE_92,
+                  {{"intro.html", "<p><a href=tables.html>tables</a>"},
+                   {"tables.html", "<p>" + text + paragraphs + "<h1 id=tables>Tables</h1><p><a href=#tables>up</a>"}},
+                  {1, 2}},
+         }) {
+        deviceCode = expected.device;
+        std::vector<std::string> names;
+        for (const auto& [name, html] : expected.files) {
+            scratch.Write(name, html);
+            names.push_back(name);
+        }
+        scratch.Write("book.opf", Manifest(names));
+        EXPECT_EQ(TargetPages(BookOf(names.size() == 1 ? names[0] : "book.opf")), expected.targets)
+            << expected.files.back().second;
+    }
+}
+
 // Whichever run the empty links and anchors around a heading hand the start of a paragraph to, a heading line holds
 // only heading text and a body line only body text.
 TEST_F(Roads, AHeadingAndTheBodyTextBesideItShareNoLine) {
