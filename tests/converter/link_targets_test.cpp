@@ -1,4 +1,5 @@
-// Random books of several files, made into packages and framesets, against a plain resolver of their links.
+// Random books of several files, made into packages and framesets, against a plain resolver of their links; and random
+// pages, as pages and as packages, against the lines where the texts of their targets begin.
 
 #include <algorithm>
 #include <array>
@@ -46,21 +47,12 @@ struct RandomBook {
 
 std::string Stem(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
-class BookMaker {
+// Numbers, words and tokens that stand nowhere else, for the makers of books and pages below.
+class RandomText {
 public:
-    explicit BookMaker(uint32_t seed) : random_(seed) {}
+    explicit RandomText(uint32_t seed) : random(seed) {}
 
-    RandomBook Make() {
-        RandomBook book;
-        std::vector<std::string_view> names(kFileNames.begin(), kFileNames.end());
-        std::ranges::shuffle(names, random_);
-        book.names.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(2 + Below(4)));
-        for (size_t file = 0; file < book.names.size(); ++file) book.pages.push_back(MakePage(book, file));
-        return book;
-    }
-
-private:
-    size_t Below(size_t bound) { return random_() % bound; }
+    size_t Below(size_t bound) { return random() % bound; }
 
     std::string Token(char kind) { return kind + std::to_string(1000 + tokens_++); }
 
@@ -72,6 +64,30 @@ private:
         }
         return words;
     }
+
+    std::mt19937 random;
+
+private:
+    size_t tokens_ = 0;
+};
+
+class BookMaker {
+public:
+    explicit BookMaker(uint32_t seed) : text_(seed) {}
+
+    RandomBook Make() {
+        RandomBook book;
+        std::vector<std::string_view> names(kFileNames.begin(), kFileNames.end());
+        std::ranges::shuffle(names, text_.random);
+        book.names.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(2 + Below(4)));
+        for (size_t file = 0; file < book.names.size(); ++file) book.pages.push_back(MakePage(book, file));
+        return book;
+    }
+
+private:
+    size_t Below(size_t bound) { return text_.Below(bound); }
+    std::string Token(char kind) { return text_.Token(kind); }
+    std::string Words(size_t count) { return text_.Words(count); }
 
     // Sometimes long enough to cross a page or two.
     std::string Run() { return Words(1 + Below(Below(4) == 0 ? 90 : 12)); }
@@ -135,8 +151,7 @@ private:
         return page;
     }
 
-    std::mt19937 random_;
-    size_t tokens_ = 0;
+    RandomText text_;
 };
 
 std::optional<size_t> FileNamed(const RandomBook& book, const Link& link) {
@@ -209,7 +224,7 @@ public:
         std::vector<Link> links;
     };
 
-    explicit PageMaker(uint32_t seed) : random_(seed) {}
+    explicit PageMaker(uint32_t seed) : text_(seed) {}
 
     // The links to every name follow the targets, after the page's own links.
     Page Make() {
@@ -227,16 +242,11 @@ public:
     }
 
 private:
-    size_t Below(size_t bound) { return random_() % bound; }
-
-    std::string Words(size_t count) {
-        std::string words;
-        while (count-- > 0) words += ' ' + std::string(1 + Below(7), static_cast<char>('a' + Below(26)));
-        return words;
-    }
+    size_t Below(size_t bound) { return text_.Below(bound); }
+    std::string Words(size_t count) { return text_.Words(count); }
 
     std::string Token(Page& page) {
-        std::string token = 'T' + std::to_string(1000 + tokens_++);
+        std::string token = text_.Token('T');
         if (page.firstToken.empty()) page.firstToken = token;
         return token;
     }
@@ -306,8 +316,7 @@ private:
         }
     }
 
-    std::mt19937 random_;
-    size_t tokens_ = 0;
+    RandomText text_;
     size_t names_ = 0;
 };
 
